@@ -1,0 +1,128 @@
+#include "base/disk_file_store.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+namespace zuvazoved {
+namespace {
+
+[[noreturn]] void Fail(std::string_view action, std::string_view path, int error = errno) {
+    throw FileError(fmt::format("Could not {} {}: {}", action, path, std::generic_category().message(error)));
+}
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    ~OpenFile() {
+        if (IsOpen()) {
+            close(descriptor);
+        }
+    }
+
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    bool IsOpen() const { return descriptor >= 0; }
+    bool Flush() const { return fsync(descriptor) == 0; }
+
+    bool ReadAll(std::string& content) const {
+        std::array<char, 16384> buffer{};
+        for (ssize_t count = 0; (count = read(descriptor, buffer.data(), buffer.size())) != 0;) {
+            if (count < 0 && errno != EINTR) {
+                return false;
+            }
+            content.append(buffer.data(), std::max<ssize_t>(count, 0));
+        }
+        return true;
+    }
+
+    bool WriteAll(std::string_view content) const {
+        while (!content.empty()) {
+            const ssize_t count = write(descriptor, content.data(), content.size());
+            if (count < 0 && errno != EINTR) {
+                return false;
+            }
+            content.remove_prefix(std::max<ssize_t>(count, 0));
+        }
+        return true;
+    }
+
+private:
+    int descriptor;
+};
+
+bool MeansAbsent(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
+
+/// Makes a rename or removal survive a power cut. The change itself has happened, so a failure here is not one.
+void FlushFolder(const std::filesystem::path& folder) {
+    const OpenFile directory(folder, O_RDONLY | O_DIRECTORY);
+    if (directory.IsOpen()) {
+        directory.Flush();
+    }
+}
+
+}  // namespace
+
+bool DiskFileStore::Exists(std::string_view name) const {
+    return access(PathOf(name).c_str(), F_OK) == 0 || !MeansAbsent(errno);
+}
+
+std::optional<std::string> DiskFileStore::Read(std::string_view name) const {
+    const std::string path = PathOf(name);
+    const OpenFile file(path, O_RDONLY);
+    if (!file.IsOpen() && MeansAbsent(errno)) {
+        return std::nullopt;
+    }
+    std::string content;
+    if (!file.IsOpen() || !file.ReadAll(content)) {
+        Fail("read", path);
+    }
+    return content;
+}
+
+void DiskFileStore::Write(std::string_view name, std::string_view content) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        Fail("create", folder.native(), error.value());
+    }
+
+    // The process id keeps two running copies of the game out of each other's temporary file.
+    const std::string path = PathOf(name);
+    const std::string temporary = fmt::format("{}.{}.tmp", path, getpid());
+    const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.IsOpen() || !file.WriteAll(content) || !file.Flush() ||
+        std::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int cause = errno;
+        unlink(temporary.c_str());
+        Fail("write", path, cause);
+    }
+    FlushFolder(folder);
+}
+
+void DiskFileStore::Remove(std::string_view name) {
+    const std::string path = PathOf(name);
+    if (unlink(path.c_str()) != 0 && !MeansAbsent(errno)) {
+        Fail("delete", path);
+    }
+    FlushFolder(folder);
+}
+
+void DiskFileStore::Rename(std::string_view from, std::string_view to) {
+    const std::string source = PathOf(from);
+    const std::string target = PathOf(to);
+    if (std::rename(source.c_str(), target.c_str()) != 0) {
+        Fail("move", source);
+    }
+    FlushFolder(folder);
+}
+
+}  // namespace zuvazoved

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zuvazoved {
+
+/// A failed file operation. Its message names the file and the cause, and is fit to show.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The files of one folder, by plain name. Every operation that can fail throws `FileError`.
+class FileStore {
+public:
+    virtual ~FileStore() = default;
+
+    /// False only when the file is known to be absent: one that cannot be examined may still hold progress.
+    virtual bool Exists(std::string_view name) const = 0;
+
+    /// Nothing when the file is absent.
+    virtual std::optional<std::string> Read(std::string_view name) const = 0;
+
+    /// All or nothing: after a failure, a kill or a full disk the file is the old one or the new one.
+    virtual void Write(std::string_view name, std::string_view content) = 0;
+
+    /// Removing an absent file succeeds.
+    virtual void Remove(std::string_view name) = 0;
+
+    /// Replaces `to` when it exists.
+    virtual void Rename(std::string_view from, std::string_view to) = 0;
+
+    /// Where the file is, for messages.
+    virtual std::string PathOf(std::string_view name) const = 0;
+};
+
+}  // namespace zuvazoved

@@ -1,0 +1,128 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "base/disk_file_store.h"
+#include "base/json.h"
+#include "base/preferences.h"
+#include "support/base/captured_log.h"
+#include "support/base/memory_file_store.h"
+#include "support/base/temporary_folder.h"
+
+namespace zuvazoved {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Optional;
+using testing::SizeIs;
+
+/// Stands in for a full disk: writes beyond `bytes` fail for as long as it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous);
+        const rlimit limit{bytes, previous.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit previous{};
+    void (*previousHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST(DiskFileStore, WritesReadsMovesAndRemoves) {
+    const test::TemporaryFolder folder;
+    DiskFileStore store(folder.Path() / "not" / "yet");
+    EXPECT_EQ(store.Read("a"), std::nullopt);
+    store.Remove("a");
+
+    const std::string content(100'000, 'x');
+    store.Write("a", content);
+    store.Rename("a", "b");
+    EXPECT_FALSE(store.Exists("a"));
+    EXPECT_EQ(store.Read("b"), content);
+
+    store.Remove("b");
+    EXPECT_FALSE(store.Exists("b"));
+    EXPECT_THROW(store.Rename("b", "c"), FileError);
+}
+
+TEST(DiskFileStore, AWriteThatFailsHalfwayKeepsTheOldFile) {
+    const test::TemporaryFolder folder;
+    DiskFileStore store(folder.Path());
+    store.Write("save", "old");
+    {
+        const FileSizeLimit limit(10);
+        EXPECT_THROW(store.Write("save", std::string(100, 'n')), FileError);
+    }
+    EXPECT_EQ(store.Read("save"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(DiskFileStore, AnUnreadableFileIsNotMistakenForAnAbsentOne) {
+    const test::TemporaryFolder folder;
+    std::filesystem::create_directory(folder.Path() / "save");
+    EXPECT_THROW(DiskFileStore(folder.Path()).Read("save"), FileError);
+}
+
+TEST(JsonObject, KeepsKeyOrderAndTellsAbsentFromEmpty) {
+    JsonObject written;
+    written.Set("z", std::vector<std::string>());
+    written.Set("a", 0.3f);
+    written.Set("名", "塔");
+    EXPECT_EQ(written.Print(), "{\n    \"z\": [],\n    \"a\": 0.3,\n    \"名\": \"塔\"\n}");
+
+    const JsonObject read = JsonObject::Parse(written.Print());
+    EXPECT_THAT(read.Keys(), ElementsAre("z", "a", "名"));
+    EXPECT_THAT(read.Find<std::vector<std::string>>("z"), Optional(IsEmpty()));
+    EXPECT_EQ(read.Find<std::vector<std::string>>("y"), std::nullopt);
+    EXPECT_EQ(read.Find<float>("a"), 0.3f);
+}
+
+TEST(JsonObject, RefusesWhatIsNotOneOfOurFiles) {
+    const std::string deep = "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    for (const std::string& text :
+         std::vector<std::string>{"", "{\"a\":", "[]", "{\"a\":\"\xFF\"}", "{\"a\":1e999}", deep}) {
+        EXPECT_THROW(JsonObject::Parse(text), JsonError) << text.substr(0, 20);
+    }
+    const JsonObject object = JsonObject::Parse(R"({"text": "1", "wide": 2147483648, "mixed": [1, "2"]})");
+    EXPECT_THROW(object.Find<int>("text"), JsonError);
+    EXPECT_THROW(object.Find<int>("wide"), JsonError);
+    EXPECT_THROW(object.Find<std::vector<int>>("mixed"), JsonError);
+}
+
+TEST(Preferences, SurviveARestartOnceSaved) {
+    test::MemoryFileStore files;
+    Preferences preferences(files);
+    preferences.SetFloat("volume", 0.75f);
+    preferences.SetString("day", "20250101");
+    EXPECT_EQ(Preferences(files).GetFloat("volume", 0.3f), 0.3f);
+
+    ASSERT_TRUE(preferences.Save());
+    const Preferences restarted(files);
+    EXPECT_EQ(restarted.GetFloat("volume", 0.3f), 0.75f);
+    EXPECT_EQ(restarted.GetString("day", ""), "20250101");
+    EXPECT_EQ(restarted.GetInt("day", -1), -1);
+}
+
+TEST(Preferences, FileTroubleCostsAWarning) {
+    test::CapturedLog log;
+    test::MemoryFileStore files;
+    files.Write(Preferences::FileName, "{");
+    files.FailWrites();
+
+    Preferences preferences(files);
+    preferences.SetInt("count", 2);
+    EXPECT_FALSE(preferences.Save());
+    EXPECT_EQ(preferences.GetInt("count", 0), 2);
+    EXPECT_THAT(log.warnings, SizeIs(2));
+}
+
+}  // namespace
+}  // namespace zuvazoved
