@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/stage.h"
+
+namespace zuvazoved::test {
+
+/// Uses a stage as a person would. A path is a name, or names joined by slashes, each somewhere below the one before:
+/// "TalentCard1/SelectButton". Only elements that are active in the hierarchy are found.
+class StageDriver {
+public:
+    explicit StageDriver(engine::Stage& drivenStage) : stage(drivenStage) {}
+
+    /// Null when nothing active has that path.
+    engine::Element* Find(std::string_view path) const;
+    bool IsShown(std::string_view path) const { return Find(path) != nullptr; }
+
+    /// Scrolls the control on, below or around the element into view and taps it through hit testing.
+    /// Fails without tapping when it is missing or disabled, or when something else would take the tap.
+    testing::AssertionResult Tap(std::string_view path);
+    testing::AssertionResult Tap(engine::Element& element);
+
+    void TapAt(engine::Vec2 point);
+    void Drag(engine::Vec2 from, engine::Vec2 to);
+
+    /// Drags the slider to a value from 0 to 1.
+    testing::AssertionResult Slide(std::string_view path, float value);
+
+    /// Every enabled button, toggle and slider that `Tap` would reach now, scrolling if need be.
+    std::vector<engine::Element*> TappableControls();
+
+    /// The first active text on or below the element, without its colour tags. Empty when there is none.
+    std::string TextOf(std::string_view path) const;
+
+    /// Every active text that is not empty, in drawing order and without colour tags, covered and scrolled ones too.
+    std::vector<std::string> VisibleTexts() const;
+    bool ShowsText(std::string_view fragment) const;
+
+    /// "path: text" for each active text that leaves its box, and for each that is cut short by an ellipsis.
+    std::vector<std::string> OverflowingTexts();
+    std::vector<std::string> TruncatedTexts();
+
+    /// The characters of the text that no font has.
+    std::string MissingGlyphs(std::string_view text) const;
+
+    /// Creates the file's folder if need be.
+    void SavePng(const std::filesystem::path& file, int width = 450, int height = 975);
+
+private:
+    engine::Stage& stage;
+};
+
+}  // namespace zuvazoved::test
