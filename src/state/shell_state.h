@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "content/ids.h"
+
+namespace zuvazoved {
+
+enum class ScreenPage {
+    MainMenu,
+    MainCity,
+    Growth,
+    TalentEnhance,
+    Talent,
+    TalentConfirm,
+    ClassSelect,
+    FloorEvent,
+    ReincarnateResult,
+    SkillTree,
+    Combat,
+};
+
+enum class FooterFeaturePanel { None, Bag, Equipment, Talent, Ability, Stats, Mercenary };
+
+enum class SkillTab { Active, Passive };
+
+inline constexpr std::string_view DefaultPlayerDisplayName = "冒险者";
+inline constexpr float DefaultAudioVolume = 0.3f;
+
+/// Who is playing and what is on screen. It lasts as long as the scene.
+struct ShellState {
+    std::string playerDisplayName{DefaultPlayerDisplayName};
+    std::string tapAccountStorageKey;  ///< Scopes the names of the save files; empty without an account.
+    bool awakeCompleted = false;
+
+    /// Chooses the run's save file and turns growth and enhancement off. It outlasts the run that set it.
+    bool currentRunHardcoreMode = false;
+
+    ScreenPage currentPage = ScreenPage::MainMenu;
+    SkillTab currentSkillTab = SkillTab::Active;
+    TalentRarity currentTalentEnhanceRarity = TalentRarity::Find("普通");
+    std::string footerMessage = "主菜单已就绪：继续游戏、重新开始或查看模式入口。";  ///< The one line of feedback.
+    int combatActionSlotLimit = 5;  ///< The action buttons that the combat page offered when it was last bound.
+
+    FooterFeaturePanel activeFooterPanel = FooterFeaturePanel::None;
+    bool quickSelectSettingsOpen = false;
+    bool settingsPanelOpen = false;
+    bool reincarnateConfirmOpen = false;
+
+    float musicVolume = DefaultAudioVolume;
+    float sfxVolume = DefaultAudioVolume;
+
+    // The last settlement, for the result page.
+    int reincarnateResultFloor = 0;
+    int reincarnateResultTalentPointGain = 0;
+    int reincarnateResultBestFloor = 0;
+    int reincarnateResultTotalRuns = 0;
+    int reincarnateResultTalentPoints = 0;
+    bool reincarnateResultAdDoubleClaimed = false;
+
+    /// Closes the footer panel and the three popups that the player may dismiss.
+    void CloseOverlays() {
+        activeFooterPanel = FooterFeaturePanel::None;
+        quickSelectSettingsOpen = settingsPanelOpen = reincarnateConfirmOpen = false;
+    }
+
+    bool operator==(const ShellState&) const = default;
+};
+
+}  // namespace zuvazoved
