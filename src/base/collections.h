@@ -23,6 +23,15 @@ constexpr auto* FindBy(auto& items, auto field, const auto& value) {
     return found == std::end(items) ? nullptr : &*found;
 }
 
+/// Appends to a list that holds at most `limit` elements, dropping the oldest to make room.
+template <typename List>
+void AppendKeepingLast(List& items, typename List::value_type item, int limit) {
+    items.push_back(std::move(item));
+    if (Count(items) > limit) {
+        items.erase(items.begin(), items.end() - limit);
+    }
+}
+
 /// A small set that keeps its elements in the order in which they were added.
 template <typename T>
 class OrderedSet {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/collections.h"
@@ -57,9 +59,27 @@ struct BattleCounters {
     bool resolvingEquipmentDoubleCast = false;
 };
 
+/// The figures of one finished round. Few rounds of a long battle fit the log, so they are put into words last.
+struct QuickBattleRoundSummary {
+    struct Enemy {
+        std::string name;
+        CombatNumber hp;
+        CombatNumber maxHp;
+        CombatNumber shield;
+    };
+
+    int turn = 0;
+    CombatNumber playerDamage;
+    CombatNumber enemyShieldAbsorb;
+    CombatNumber enemyDamage;
+    CombatNumber playerShieldAbsorb;
+    std::vector<Enemy> enemies;  ///< The dead ones included; empty when none is left alive.
+    std::string_view ending;
+};
+
 /// A quick battle writes one summary for each round in place of the log.
 struct QuickBattleState {
-    std::vector<std::string> quickBattleRoundSummaries;
+    std::deque<QuickBattleRoundSummary> quickBattleRoundSummaries;
     CombatNumber quickBattlePlayerDamageThisRound;
     CombatNumber quickBattleEnemyDamageThisRound;
     CombatNumber quickBattleEnemyShieldAbsorbThisRound;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "state/game.h"
 
-// The one line that a quick battle writes for each round. Outside a quick battle these do nothing.
+// The one line that a quick battle writes for each round. Outside a quick battle nothing is tracked.
 namespace zuvazoved {
 
 void BeginQuickBattleRoundTracking(Game& game, int turn);
@@ -12,7 +14,9 @@ void NoteQuickBattlePlayerDamage(Game& game, const CombatNumber& total, const Co
 /// A hit on the player or on a mercenary.
 void NoteQuickBattleEnemyDamage(Game& game, const CombatNumber& total, const CombatNumber& shieldAbsorbed);
 
-/// Writes the line of the tracked round, unless it has one already.
+/// Closes the tracked round, unless it is closed already. Only as many rounds are kept as the log can hold.
 void FlushQuickBattleRoundSummary(Game& game, bool combatEndedThisTurn);
+
+std::string DescribeQuickBattleRound(const QuickBattleRoundSummary& round);
 
 }  // namespace zuvazoved
