@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -31,6 +32,29 @@ void AppendKeepingLast(List& items, typename List::value_type item, int limit) {
         items.erase(items.begin(), items.end() - limit);
     }
 }
+
+/// A list that holds its few elements inline and never allocates. Adding beyond the capacity throws.
+template <typename T, std::size_t Capacity>
+class BoundedList {
+public:
+    using value_type = T;
+
+    void push_back(T value) {
+        items.at(count) = std::move(value);
+        ++count;
+    }
+
+    bool contains(const auto& value) const { return std::find(begin(), end(), value) != end(); }
+    bool empty() const { return count == 0; }
+    std::size_t size() const { return count; }
+    const T& operator[](std::size_t index) const { return items[index]; }
+    const T* begin() const { return items.data(); }
+    const T* end() const { return items.data() + count; }
+
+private:
+    std::array<T, Capacity> items{};
+    std::size_t count = 0;
+};
 
 /// A small set that keeps its elements in the order in which they were added.
 template <typename T>
