@@ -16,7 +16,7 @@ struct SaveOutcome {
     explicit operator bool() const { return failureText.empty(); }
 
     /// `message` after a success, the failure otherwise: the player must never believe a failed save.
-    std::string MessageOr(std::string message) const { return *this ? std::move(message) : failureText; }
+    std::string MessageOr(const std::string& message) const { return *this ? message : failureText; }
 };
 
 }  // namespace zuvazoved

@@ -1,0 +1,21 @@
+#include "core/run_reset.h"
+
+#include "state/queries.h"
+
+namespace zuvazoved {
+
+void ResetRunDraftForNewAdventure(Game& game) {
+    game.run = {};
+    game.character = {};
+    game.character.SetSkillPoints(GetInitialSkillPoints(game));
+
+    game.shell.currentSkillTab = SkillTab::Active;
+    game.shell.activeFooterPanel = FooterFeaturePanel::None;
+    game.shell.reincarnateConfirmOpen = false;
+
+    game.battle.selectedActionIndex = -1;
+    game.battle.selectedItemIndex = -1;
+    game.battle.combatLog.clear();
+}
+
+}  // namespace zuvazoved
