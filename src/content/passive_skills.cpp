@@ -8,7 +8,7 @@ const std::vector<PassiveSkillEntry>& WarriorPassiveSkills() {
     static const std::vector<PassiveSkillEntry> passives = {
         {.Id = "wp_iron_will", .PassiveId = "iron_will", .Name = "钢铁意志", .Icon = "🛡️",
          .ClassId = "warrior", .Tier = 1, .SpCost = 1,
-         .Description = "生命低于<color=#E6563D>30%</color>时，受到的所有伤害<color=#599CF0>-15%</color>"},
+         .Description = "生命低于<color=#D8A540>30%</color>时，受到的所有伤害<color=#599CF0>-15%</color>"},
         {.Id = "wp_thorns", .PassiveId = "thorns_armor", .Name = "荆棘铠甲", .Icon = "🌿",
          .ClassId = "warrior", .Tier = 2, .SpCost = 2,
          .Description = "将所受伤害的<color=#E6563D>8%</color>反弹给攻击者"},
