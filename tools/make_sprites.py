@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the game's SVG sprites to assets/sprites: the title backdrop, the event icons, the talent quality plates
-and the class icons.
+"""Writes the game's SVG sprites to assets/sprites: the title backdrop, the event icons, the class icons, the combat
+effects and the talent quality plates.
 
 Every icon is a gold-rimmed stone medallion with a flat symbol on it, drawn from a few shapes, so they read as one
 set. Only shapes and gradients are used, no text or filters, so that any SVG rasteriser draws them the same.
@@ -377,6 +377,88 @@ CLASS_ICONS = {
 CLASS_ACCENTS = {"warrior": GOLD, "mage": BLUE, "ranger": GREEN, "priest": "#F2CF7A", "assassin": PURPLE,
                  "vampire": RED}
 
+# ---------------------------------------------------------------------------------------------------------------
+# Combat effects: bold shapes on a transparent ground with a soft glow of their colour, so that they read over any
+# card in a fraction of a second.
+
+def glow_effect(color, symbol):
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 256 256" width="256" height="256">
+<defs>
+<radialGradient id="glow" cx="0.5" cy="0.5" r="0.5">
+<stop offset="0" stop-color="{color}" stop-opacity="0.55"/><stop offset="1" stop-color="{color}" stop-opacity="0"/>
+</radialGradient>
+</defs>
+<circle cx="128" cy="128" r="124" fill="url(#glow)"/>
+{symbol}
+</svg>
+"""
+
+
+def rays(count, inner, outer, width, color, turn=0):
+    parts = []
+    for index in range(count):
+        angle = math.radians(turn + 360 * index / count)
+        parts.append(line(f"{128 + inner * math.cos(angle):.1f}", f"{128 + inner * math.sin(angle):.1f}",
+                          f"{128 + outer * math.cos(angle):.1f}", f"{128 + outer * math.sin(angle):.1f}", color,
+                          width))
+    return "".join(parts)
+
+
+def snowflake(color):
+    parts = [rays(6, 0, 96, 12, color, 90)]
+    for index in range(6):
+        angle = math.radians(90 + 60 * index)
+        cx, cy = 128 + 60 * math.cos(angle), 128 + 60 * math.sin(angle)
+        for side in (-1, 1):
+            branch = angle + side * math.radians(45)
+            parts.append(line(f"{cx:.1f}", f"{cy:.1f}", f"{cx + 26 * math.cos(branch):.1f}",
+                              f"{cy + 26 * math.sin(branch):.1f}", color, 8))
+    return "".join(parts) + circle(128, 128, 14, BONE)
+
+
+EFFECTS = {
+    "slash": ("#FFFFFF", path("M36 214 Q96 110 222 36 Q128 132 36 214Z", BONE, "#FFFFFF", 4)
+              + path("M70 226 Q140 150 226 92", "none", "#FFE08A", 8) + path("M28 168 Q80 92 160 40", "none",
+                                                                            BONE + "A0", 6)),
+    "arrow": (GREEN, line(36, 220, 196, 60, BONE, 10) + polygon([(214, 42), (170, 58), (198, 86)], STEEL)
+              + polygon([(36, 220), (30, 186), (48, 204)], GREEN) + polygon([(36, 220), (70, 226), (52, 208)], GREEN)
+              + line(60, 232, 20, 196, BONE + "80", 4)),
+    "pierce": ("#FFE08A", polygon([(24, 128), (176, 112), (236, 128), (176, 144)], BONE)
+               + line(30, 92, 150, 104, "#FFE08A", 6) + line(30, 164, 150, 152, "#FFE08A", 6)
+               + circle(236, 128, 12, "#FFFFFF")),
+    "impact": (ORANGE, star(128, 128, 112, 46, points=10, fill=ORANGE) + star(128, 128, 70, 30, points=10,
+                                                                            fill="#FFE08A", turn=-72)
+               + circle(128, 128, 22, "#FFFFFF")),
+    "magic": (PURPLE, circle(128, 128, 84, "none", PURPLE, 8) + circle(128, 128, 60, "none", BLUE, 4)
+              + star(128, 128, 58, 24, points=5, fill=PURPLE) + sparkle(60, 60, 18, BLUE) + sparkle(200, 84, 14)
+              + sparkle(184, 204, 16, BLUE)),
+    "fire": (RED, flame(128, 228, 210, RED, ORANGE) + flame(128, 228, 120, ORANGE, "#FFE08A")),
+    "poison": (GREEN, drop(128, 40, 130, GREEN) + circle(70, 190, 20, GREEN + "C0") + circle(186, 176, 26,
+                                                                                          GREEN + "A0")
+               + circle(150, 216, 14, GREEN) + skull(128, 112, 24, BG_DARK + "C0", GREEN)),
+    "frost": (BLUE, snowflake("#CFE6FF")),
+    "lightning": ("#FFE08A", polygon([(148, 20), (74, 140), (122, 140), (96, 236), (184, 100), (134, 100),
+                                      (168, 20)], "#FFE08A", "#FFFFFF", 5)),
+    "holy": ("#FFE08A", rays(12, 40, 116, 10, "#FFE08A") + circle(128, 128, 42, "#FFF3D6")
+             + rect(120, 96, 16, 64, GOLD, rx=4) + rect(104, 112, 48, 16, GOLD, rx=4)),
+    "shadow": (PURPLE, path("M128 28 C200 40 232 120 184 176 C150 214 84 208 70 160 C58 118 110 96 132 124 "
+                            "C146 142 126 164 108 152", "none", "#4A2A7A", 22)
+               + circle(128, 128, 30, "#1A0F2A") + circle(116, 122, 6, RED) + circle(142, 122, 6, RED)),
+    "blood": (RED, drop(128, 36, 110, RED) + drop(64, 120, 54, RED) + drop(192, 110, 62, RED)
+              + circle(90, 212, 14, RED) + circle(170, 206, 10, RED) + circle(128, 230, 8, RED)),
+    "shield": (BLUE, path("M128 26 L210 58 C210 150 176 206 128 232 C80 206 46 150 46 58Z", BLUE + "70", "#CFE6FF",
+                          10)
+               + path("M128 60 L176 80 C176 140 156 176 128 194Z", "#CFE6FF80")),
+    "buff": (GREEN, polygon([(128, 24), (196, 104), (156, 104), (156, 164), (100, 164), (100, 104), (60, 104)],
+                            GREEN, "#CFFFD2", 5)
+             + polygon([(128, 150), (176, 204), (148, 204), (148, 236), (108, 236), (108, 204), (80, 204)],
+                       GREEN + "B0")),
+    "stun": ("#FFE08A", ellipse(128, 128, 96, 40, "none", "#FFE08A", 6) + star(40, 128, 26, 11, fill="#FFE08A")
+             + star(190, 100, 22, 9, fill=BONE) + star(170, 160, 18, 8, fill="#FFE08A")
+             + star(86, 92, 16, 7, fill=BONE)),
+}
+
+
 # The plates behind talent rows, by quality: 普通, 稀有, 史诗, 传说, 神级, 超神级.
 QUALITY_COLORS = ["#B4B4B4", "#1EC850", "#A050FF", "#FFA500", "#FF3232", "#FFD700"]
 
@@ -461,6 +543,8 @@ def main():
         write(f"events/{name}.svg", medallion(symbol))
     for name, symbol in CLASS_ICONS.items():
         write(f"classes/{name}.svg", medallion(symbol, CLASS_ACCENTS[name]))
+    for name, (color, symbol) in EFFECTS.items():
+        write(f"effects/{name}.svg", glow_effect(color, symbol))
     for index, color in enumerate(QUALITY_COLORS, start=1):
         write(f"talents/quality_{index}.svg", quality_plate(color, index))
     write("title/backdrop.svg", title_backdrop())
