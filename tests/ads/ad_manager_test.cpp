@@ -1,6 +1,7 @@
+#include "ads/ad_manager.h"
+
 #include <gmock/gmock.h>
 
-#include "ads/ad_manager.h"
 #include "support/ads/scripted_ad_provider.h"
 #include "support/base/captured_log.h"
 #include "support/base/memory_file_store.h"
@@ -165,7 +166,8 @@ TEST_F(Manager, ARequestWhileAnotherIsServedFailsAndLeavesItAlone) {
     EXPECT_THAT(results, ElementsAre(AdShowResult::Failed("Another ad is already showing.")));
     provider->FinishShow(AdShowResult::Completed());
     Settle();
-    EXPECT_THAT(results, ElementsAre(AdShowResult::Failed("Another ad is already showing."), AdShowResult::Completed()));
+    EXPECT_THAT(results,
+                ElementsAre(AdShowResult::Failed("Another ad is already showing."), AdShowResult::Completed()));
     EXPECT_EQ(provider->shownScenes.size(), 1);
 }
 
@@ -273,9 +275,8 @@ TEST_F(Manager, ACompletedViewCountsOnlyOnceConfirmedAndTheCountersOutliveAResta
     restarted->ready = true;
     AdManager afterRestart(std::move(restarted), AdSettings{}, reopened, scheduler);
     EXPECT_EQ(afterRestart.GetRewardedAdsWatchedToday(), 1);
-    afterRestart.Show(AdPlacement::RewardedVideo, "scene", [this](const AdShowResult& result) {
-        results.push_back(result);
-    });
+    afterRestart.Show(AdPlacement::RewardedVideo, "scene",
+                      [this](const AdShowResult& result) { results.push_back(result); });
     EXPECT_EQ(results.back(), AdShowResult::Unavailable("Rewarded ad cooldown. Try again in 20s."));
 }
 

@@ -1,9 +1,10 @@
+#include "ads/ad_settings.h"
+
 #include <filesystem>
 #include <fstream>
 
 #include <gmock/gmock.h>
 
-#include "ads/ad_settings.h"
 #include "support/base/captured_log.h"
 #include "support/base/memory_file_store.h"
 

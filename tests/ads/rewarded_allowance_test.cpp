@@ -1,6 +1,7 @@
+#include "ads/rewarded_allowance.h"
+
 #include <gmock/gmock.h>
 
-#include "ads/rewarded_allowance.h"
 #include "support/base/captured_log.h"
 #include "support/base/memory_file_store.h"
 
@@ -22,9 +23,7 @@ struct Allowance : testing::Test {
     /// Preferences read back from what was saved, as after a restart.
     Preferences Reopened() { return Preferences(files); }
 
-    void SetLastWatched(std::string value) {
-        preferences.SetString(TicksKey, value);
-    }
+    void SetLastWatched(std::string value) { preferences.SetString(TicksKey, value); }
 
     ManualClock clock;
     test::MemoryFileStore files;
@@ -67,7 +66,8 @@ TEST_F(Allowance, TheLimitIsTestedBeforeTheCooldown) {
     preferences.SetString(DateKey, "20250101");
     preferences.SetInt(CountKey, 15);
     SetLastWatched(std::to_string(StartTicks));
-    EXPECT_EQ(allowance.TryGetPlaybackLimitFailure(), AdShowResult::Unavailable("Daily rewarded ad limit reached (15/15)."));
+    EXPECT_EQ(allowance.TryGetPlaybackLimitFailure(),
+              AdShowResult::Unavailable("Daily rewarded ad limit reached (15/15)."));
 
     preferences.SetInt(CountKey, 14);
     clock.Advance(10);
@@ -124,8 +124,8 @@ TEST_F(Allowance, AnInstantBeyondTheLastOneIsLogged) {
 
 TEST(FormatRemainingTime, RoundsUpToWholeSeconds) {
     const std::pair<float, std::string_view> cases[] = {
-        {0, "0s"},        {0.1F, "1s"},      {12.2F, "13s"},     {59.5F, "1m 00s"},
-        {75, "1m 15s"},   {65, "1m 05s"},    {-4, "0s"},         {3600, "60m 00s"},
+        {0, "0s"},      {0.1F, "1s"},   {12.2F, "13s"}, {59.5F, "1m 00s"},
+        {75, "1m 15s"}, {65, "1m 05s"}, {-4, "0s"},     {3600, "60m 00s"},
     };
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(FormatRemainingTime(seconds), text) << seconds;

@@ -1,9 +1,10 @@
+#include "ads/taku_ad_bridge.h"
+
 #include <atomic>
 #include <thread>
 
 #include <gmock/gmock.h>
 
-#include "ads/taku_ad_bridge.h"
 #include "support/ads/scripted_ad_sdk.h"
 #include "support/base/captured_log.h"
 #include "support/engine/driven_frames.h"
@@ -69,7 +70,8 @@ TEST_F(Bridge, AFailedStartIsReportedWithoutTheAppKeyAndMayBeTriedAgain) {
     sdk.initListener->initFail("bad key secretkey for app");
     sdk.failingOperation = "Initialize";
     bridge.Initialize("app", "secretkey", true, NoteInit());
-    EXPECT_THAT(initAnswers, ElementsAre(testing::_, Outcome(false, "bad key *** for app"), Outcome(false, "sdk broke")));
+    EXPECT_THAT(initAnswers,
+                ElementsAre(testing::_, Outcome(false, "bad key *** for app"), Outcome(false, "sdk broke")));
     EXPECT_THAT(log.warnings, ElementsAre("[TakuAdBridge] Missing Taku app id or app key.",
                                           "[TakuAdBridge] SDK init failed: bad key *** for app",
                                           "[TakuAdBridge] SDK init exception: sdk broke"));
@@ -126,9 +128,8 @@ TEST_F(Bridge, AShowThatCannotStartIsRefusedInsideTheCall) {
 
     InitializeSdk();
     sdk.calls.clear();
-    bridge.ShowRewarded("p2", "revive", [this](bool rewarded, const std::string& error) {
-        outcomes.emplace_back(rewarded, error);
-    });
+    bridge.ShowRewarded("p2", "revive",
+                        [this](bool rewarded, const std::string& error) { outcomes.emplace_back(rewarded, error); });
     EXPECT_THAT(outcomes.back(), Outcome(false, "Rewarded ad is not ready."));
     EXPECT_THAT(sdk.calls, Contains("LoadRewardedAd(p2)"));
 

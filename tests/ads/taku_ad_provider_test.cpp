@@ -1,8 +1,9 @@
+#include "ads/taku_ad_provider.h"
+
 #include <stdexcept>
 
 #include <gmock/gmock.h>
 
-#include "ads/taku_ad_provider.h"
 #include "support/base/captured_log.h"
 
 namespace zuvazoved::ads {
@@ -16,20 +17,23 @@ using testing::IsEmpty;
 struct FakeBridge {
     AdBridgeOperations Operations() {
         return {
-            .SubscribeToRewardedLoadFailed = [this](LoadFailureHandler handler) {
-                calls.push_back("Subscribe");
-                loadFailed = std::move(handler);
-            },
-            .Initialize = [this](const std::string& appId, const std::string&, bool verbose, AdInitCallback completed) {
-                calls.push_back("Initialize(" + appId + (verbose ? ", verbose)" : ")"));
-                completed(initSucceeds, initSucceeds ? "" : "refused");
-            },
+            .SubscribeToRewardedLoadFailed =
+                [this](LoadFailureHandler handler) {
+                    calls.push_back("Subscribe");
+                    loadFailed = std::move(handler);
+                },
+            .Initialize =
+                [this](const std::string& appId, const std::string&, bool verbose, AdInitCallback completed) {
+                    calls.push_back("Initialize(" + appId + (verbose ? ", verbose)" : ")"));
+                    completed(initSucceeds, initSucceeds ? "" : "refused");
+                },
             .LoadRewarded = [this](const std::string& id) { calls.push_back("LoadRewarded(" + id + ")"); },
             .IsReady = [this](const std::string&) { return ready; },
-            .ShowRewarded = [this](const std::string& id, const std::string& scene, RewardedCallback completed) {
-                calls.push_back("ShowRewarded(" + id + ", " + scene + ")");
-                completed(showRewarded, showError);
-            },
+            .ShowRewarded =
+                [this](const std::string& id, const std::string& scene, RewardedCallback completed) {
+                    calls.push_back("ShowRewarded(" + id + ", " + scene + ")");
+                    completed(showRewarded, showError);
+                },
             .HideBanner = [this] { calls.push_back("HideBanner"); },
         };
     }
@@ -52,9 +56,8 @@ struct Provider : testing::Test {
     }
 
     void Initialize(const AdSettings& settings = {}) {
-        provider.Initialize(settings, [this](bool success, const std::string& message) {
-            initAnswers.emplace_back(success, message);
-        });
+        provider.Initialize(
+            settings, [this](bool success, const std::string& message) { initAnswers.emplace_back(success, message); });
     }
 
     AdShowResult ShowAnd(AdPlacement placement = AdPlacement::RewardedVideo) {
@@ -77,9 +80,9 @@ TEST_F(Provider, FindsTheBridgeByNameInitialisesItAndPreloadsOnce) {
     Initialize();
     EXPECT_TRUE(provider.IsInitialized());
     EXPECT_THAT(initAnswers, ElementsAre(std::pair(true, std::string())));
-    EXPECT_THAT(bridge.calls, ElementsAre("Subscribe", "Initialize(" + std::string(AdCodeConfig::TakuAndroidAppId) +
-                                                           ", verbose)",
-                                          "LoadRewarded(" + placementId + ")"));
+    EXPECT_THAT(bridge.calls,
+                ElementsAre("Subscribe", "Initialize(" + std::string(AdCodeConfig::TakuAndroidAppId) + ", verbose)",
+                            "LoadRewarded(" + placementId + ")"));
     bridge.calls.clear();
     Initialize();
     EXPECT_THAT(bridge.calls, ElementsAre(testing::StartsWith("Initialize"), testing::StartsWith("LoadRewarded")));
@@ -96,7 +99,8 @@ TEST_F(Provider, AnUnknownBridgeNameFailsWithoutTouchingAnyBridge) {
 
 TEST_F(Provider, AMissingOrThrowingBridgeGivesFailuresNeverExceptions) {
     TakuAdProvider bare({{"TakuAdBridge", [] { return AdBridgeOperations{}; }}});
-    bare.Initialize({}, [this](bool success, const std::string& message) { initAnswers.emplace_back(success, message); });
+    bare.Initialize({},
+                    [this](bool success, const std::string& message) { initAnswers.emplace_back(success, message); });
     EXPECT_THAT(initAnswers, ElementsAre(std::pair(false, std::string("Taku bridge method missing: Initialize"))));
     EXPECT_FALSE(bare.IsReady(AdPlacement::RewardedVideo));
     bare.Load(AdPlacement::RewardedVideo);
@@ -115,7 +119,8 @@ TEST_F(Provider, AMissingOrThrowingBridgeGivesFailuresNeverExceptions) {
                                   };
                               }}});
     initAnswers.clear();
-    throwing.Initialize({}, [this](bool success, const std::string& message) { initAnswers.emplace_back(success, message); });
+    throwing.Initialize(
+        {}, [this](bool success, const std::string& message) { initAnswers.emplace_back(success, message); });
     EXPECT_THAT(initAnswers, ElementsAre(std::pair(false, std::string("Taku bridge method missing: Initialize"))));
     EXPECT_FALSE(throwing.IsReady(AdPlacement::RewardedVideo));
     results.clear();
