@@ -13,14 +13,14 @@ using namespace std::chrono_literals;
 using engine::Duration;
 using engine::Wait;
 
-constexpr Duration RewardedVideoReadinessWait = 20s;
-constexpr Duration RewardedPreloadRetry = 8s;
-constexpr Duration RewardedReadyCheckPoll = 500ms;
-constexpr Duration RewardedReadyPoll = 30s;
-constexpr Duration RewardedLoadRetryInitial = 30s;
-constexpr Duration RewardedLoadRetryMax = 120s;
-constexpr Duration RewardedInitRetryInitial = 2s;
-constexpr Duration RewardedInitRetryMax = 30s;
+constexpr Duration RewardedVideoReadinessWaitSeconds = 20s;
+constexpr Duration RewardedPreloadRetrySeconds = 8s;
+constexpr Duration RewardedReadyCheckPollSeconds = 500ms;
+constexpr Duration RewardedReadyPollSeconds = 30s;
+constexpr Duration RewardedLoadRetryInitialSeconds = 30s;
+constexpr Duration RewardedLoadRetryMaxSeconds = 120s;
+constexpr Duration RewardedInitRetryInitialSeconds = 2s;
+constexpr Duration RewardedInitRetryMaxSeconds = 30s;
 constexpr Duration ShortestRetryWait = 250ms;
 constexpr float RewardedShowTimeoutFloorSeconds = 180;
 constexpr float OtherShowTimeoutFloorSeconds = 5;
@@ -42,8 +42,8 @@ AdManager::AdManager(std::unique_ptr<IAdProvider> adProvider, std::optional<AdSe
     : authored(std::move(authoredSettings)),
       provider(std::move(adProvider)),
       allowance(settings, preferences, scheduler.GetClock()),
-      initializationRetry(RewardedInitRetryInitial, RewardedInitRetryMax),
-      rewardedLoadRetry(RewardedLoadRetryInitial, RewardedLoadRetryMax),
+      initializationRetry(RewardedInitRetryInitialSeconds, RewardedInitRetryMaxSeconds),
+      rewardedLoadRetry(RewardedLoadRetryInitialSeconds, RewardedLoadRetryMaxSeconds),
       tasks(scheduler) {
     if (auto* notifier = dynamic_cast<IAdLoadFailureNotifier*>(provider.get())) {
         notifier->LoadFailed = tasks.Guard([this](AdPlacement placement) { OnProviderLoadFailed(placement); });
@@ -139,7 +139,7 @@ void AdManager::EnsureRewardedPreloadLoop() {
 
 Wait AdManager::RewardedPreloadLoop() {
     if (!settings.enableAds) {
-        return Wait::For(RewardedReadyPoll);
+        return Wait::For(RewardedReadyPollSeconds);
     }
     if (!IsProviderInitialized()) {
         Initialize();
@@ -148,7 +148,7 @@ Wait AdManager::RewardedPreloadLoop() {
     try {
         if (provider->IsReady(AdPlacement::RewardedVideo)) {
             rewardedLoadRetry.Reset();
-            return Wait::For(RewardedReadyPoll);
+            return Wait::For(RewardedReadyPollSeconds);
         }
     } catch (const std::exception& error) {
         Log(settings, "Rewarded preload readiness check failed: {}", error.what());
@@ -185,7 +185,7 @@ void AdManager::OnProviderLoadFailed(AdPlacement placement) {
 Duration AdManager::GetRewardedLoadRetryWait() const {
     const Duration now = tasks.Now();
     return rewardedLoadRetry.IsWaiting(now) ? std::max(ShortestRetryWait, rewardedLoadRetry.NextAttemptTime() - now)
-                                            : RewardedPreloadRetry;
+                                            : RewardedPreloadRetrySeconds;
 }
 
 void AdManager::Show(AdPlacement placement, std::string scene, AdShowCallback completed) {
@@ -237,7 +237,7 @@ std::optional<AdShowResult> AdManager::FindRefusal(AdPlacement placement) {
 void AdManager::LoadThenShowWhenReady() {
     const Duration now = tasks.Now();
     request->readinessDeadline =
-        now + (request->placement == AdPlacement::RewardedVideo ? RewardedVideoReadinessWait : Duration::zero());
+        now + (request->placement == AdPlacement::RewardedVideo ? RewardedVideoReadinessWaitSeconds : Duration::zero());
     request->nextReadyCheckTime = request->nextLoadAttemptTime = Duration::zero();
     tasks.Start([this] { return CheckReadiness(); });
 }
@@ -260,7 +260,7 @@ Wait AdManager::CheckReadiness() {
     }
     if (IsProviderInitialized()) {
         if (IsReadyCheckDue(now)) {
-            request->nextReadyCheckTime = now + RewardedReadyCheckPoll;
+            request->nextReadyCheckTime = now + RewardedReadyCheckPollSeconds;
             if (AskIsReady(request->placement, "IsReady while waiting for ad failed: ")) {
                 rewardedLoadRetry.Reset();
                 ShowWithTimeout();
@@ -269,7 +269,7 @@ Wait AdManager::CheckReadiness() {
         }
         if (now >= request->nextLoadAttemptTime) {
             TryLoadPlacement(request->placement);
-            request->nextLoadAttemptTime = now + RewardedPreloadRetry;
+            request->nextLoadAttemptTime = now + RewardedPreloadRetrySeconds;
         }
     }
     return WaitForNextReadinessPass();

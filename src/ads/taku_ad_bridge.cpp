@@ -10,8 +10,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr engine::Duration RewardCallbackGrace = 500ms;
-constexpr engine::Duration RewardedReloadDelay = 2000ms;
+constexpr engine::Duration RewardCallbackGraceMilliseconds = 500ms;
+constexpr engine::Duration RewardedReloadDelayMilliseconds = 2000ms;
 
 std::string_view TrueFalse(bool value) {
     return value ? "True" : "False";
@@ -225,7 +225,7 @@ void TakuAdBridge::HandleRewardGranted(const std::string& placementId, const AdC
 }
 
 void TakuAdBridge::WaitForLateRewardCallback(const std::string& placementId) {
-    AfterUnlessOutdated(RewardCallbackGrace, [this, placementId] {
+    AfterUnlessOutdated(RewardCallbackGraceMilliseconds, [this, placementId] {
         if (show.rewardedCloseReceived && show.rewardedCompleted) {
             CompleteRewardedAndReload(placementId, show.rewardedGranted, "");
         }
@@ -248,7 +248,7 @@ void TakuAdBridge::CompleteRewardedAndReload(const std::string& placementId, boo
 }
 
 void TakuAdBridge::ReloadRewardedAfterDelay(const std::string& placementId) {
-    AfterUnlessOutdated(RewardedReloadDelay, [this, placementId] {
+    AfterUnlessOutdated(RewardedReloadDelayMilliseconds, [this, placementId] {
         LogInfo("[TakuAdBridge] Preloading rewarded ad after playback close.");
         LoadRewarded(placementId);
     });
