@@ -54,14 +54,14 @@ bool HasFamily(FcPattern* pattern, std::string_view family) {
     return false;
 }
 
-FoundFont Locate(const FontRequest& request) {
+FoundFont Locate(FcConfig* config, const FontRequest& request) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(std::string(request.family).c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, request.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
     FoundFont found;
     FcChar8* file = nullptr;
@@ -76,6 +76,25 @@ FoundFont Locate(const FontRequest& request) {
         throw AssetError(
             fmt::format("The font {} is missing; install the package {}.", request.family, request.package));
     }
+    return found;
+}
+
+/// A configuration of our own, so that nothing of fontconfig stays behind once the fonts are found.
+std::vector<FoundFont> LocateAll() {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) {
+        throw AssetError("fontconfig could not start.");
+    }
+    std::vector<FoundFont> found;
+    try {
+        for (const FontRequest& request : Requests) {
+            found.push_back(Locate(config, request));
+        }
+    } catch (...) {
+        FcConfigDestroy(config);
+        throw;
+    }
+    FcConfigDestroy(config);
     return found;
 }
 
@@ -119,12 +138,11 @@ struct FontSet::Face {
 };
 
 FontSet::FontSet() : freeType(std::make_unique<FreeTypeLibrary>()) {
-    if (!FcInit()) {
-        throw AssetError("fontconfig could not start.");
-    }
-    for (const FontRequest& request : Requests) {
+    const std::vector<FoundFont> found = LocateAll();
+    for (std::size_t i = 0; i < Requests.size(); ++i) {
         auto face = std::make_unique<Face>();
-        face->found = Locate(request);
+        face->found = found[i];
+        const FontRequest& request = Requests[i];
         face->color = request.color;
         face->blob = hb_blob_create_from_file_or_fail(face->found.file.c_str());
         if (!face->blob) {
