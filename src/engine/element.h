@@ -177,7 +177,10 @@ private:
     std::unique_ptr<Behaviour> (*copyBehaviour)(const Behaviour&) = nullptr;
 
     Rect bounds;
+    /// The preferred height, remembered within one layout pass for one width.
     float wantedHeight = 0;
+    float wantedForWidth = 0;
+    unsigned wantedInPass = 0;
 };
 
 }  // namespace zuvazoved::engine

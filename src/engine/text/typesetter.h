@@ -36,8 +36,21 @@ struct ShapedText {
     /// Smaller than the style's when the text shrank to fit.
     float fontSize = 0;
     int lineCount = 0;
+    /// Some line was cut short and ends in an ellipsis.
+    bool truncated = false;
 
     bool operator==(const ShapedText&) const = default;
+};
+
+/// One glyph as pixels, for a painter. `left` and `top` lead from the pen position to the upper left pixel, y upward.
+struct GlyphBitmap {
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+    /// Premultiplied RGBA for a colour emoji; otherwise one byte of coverage a pixel.
+    bool isColor = false;
+    std::vector<std::uint8_t> pixels;
 };
 
 /// Shapes text with fallback across the fonts, wraps it and remembers recent results within a bound.
@@ -62,6 +75,10 @@ public:
 
     /// For painting: the font files in the order of fallback.
     const std::vector<std::filesystem::path>& FontFiles() const;
+
+    /// The glyph drawn at `pixelSize` pixels to the em; with `strokePixels` above 0, the ring of that width around it.
+    /// A colour emoji is scaled smoothly from its bitmap and never stroked.
+    GlyphBitmap Rasterize(int font, std::uint32_t glyphIndex, float pixelSize, float strokePixels = 0);
 
 private:
     struct Impl;

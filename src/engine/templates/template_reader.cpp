@@ -1,0 +1,414 @@
+#include "engine/templates/template_reader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <fmt/core.h>
+
+#include "base/text.h"
+
+namespace zuvazoved::engine {
+
+/// A `Set` of an include: attributes for the descendant of that name.
+struct TemplateReader::SetOverride {
+    std::string target;
+    Attributes attributes;
+    pugi::xml_node node;
+    bool used = false;
+};
+
+/// Where an element is written, and the values of the parameters there.
+struct TemplateReader::Scope {
+    TemplateFile* file = nullptr;
+    std::map<std::string, std::string, std::less<>> params;
+    std::vector<SetOverride*> targets;
+};
+
+namespace {
+
+std::string_view LastValue(const Attributes& attributes, std::string_view name) {
+    std::string_view value;
+    for (const WrittenAttribute& attribute : attributes) {
+        if (attribute.name == name) {
+            value = attribute.value;
+        }
+    }
+    return value;
+}
+
+bool IsElementTag(std::string_view tag) {
+    return tag == "Include" || FindTagKind(tag).has_value();
+}
+
+/// The one element of a file or a definition, and the parameters that it declares.
+pugi::xml_node ReadBody(const TemplateFile& file, pugi::xml_node holder, std::vector<pugi::xml_node>& params) {
+    pugi::xml_node body;
+    for (const pugi::xml_node child : holder.children()) {
+        const std::string_view tag = child.name();
+        if (child.type() != pugi::node_element) {
+            continue;
+        }
+        if (tag == "Param") {
+            params.push_back(child);
+        } else if (IsElementTag(tag)) {
+            if (body) {
+                Fail(file, child, "a template holds one element");
+            }
+            body = child;
+        } else if (tag != "Color" && tag != "Style" && tag != "Define") {
+            Fail(file, child, fmt::format("unknown element <{}>", tag));
+        }
+    }
+    if (!body) {
+        Fail(file, holder, "a template holds one element");
+    }
+    return body;
+}
+
+class BehaviourAttributes final : public BehaviourSettings {
+public:
+    explicit BehaviourAttributes(Attributes written) : attributes(std::move(written)) {}
+
+    float Number(std::string_view attribute, float fallback) override {
+        asked.emplace(attribute);
+        const auto found = std::find_if(attributes.begin(), attributes.end(),
+                                        [&](const auto& written) { return written.name == attribute; });
+        if (found == attributes.end()) {
+            return fallback;
+        }
+        if (const std::optional<float> number = TryParseFloat(found->value)) {
+            return *number;
+        }
+        throw TemplateFault(fmt::format("'{}' is not a number", found->value));
+    }
+
+    const WrittenAttribute* FirstUnasked() const {
+        for (const WrittenAttribute& attribute : attributes) {
+            if (!asked.contains(attribute.name)) {
+                return &attribute;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    Attributes attributes;
+    std::set<std::string, std::less<>> asked;
+};
+
+}  // namespace
+
+TemplateReader::TemplateReader(std::filesystem::path templateFolder, const AssetLibrary& spriteSource,
+                               BehaviourTypes behaviours)
+    : folder(std::move(templateFolder)), sprites(spriteSource), behaviourTypes(std::move(behaviours)) {
+    styles.ReadSheets(folder / "styles", sheets);
+}
+
+TemplateReader::~TemplateReader() = default;
+
+std::unique_ptr<Element> TemplateReader::Read(std::string_view name) {
+    if (!std::filesystem::is_regular_file(folder / (std::string(name) + ".xml"))) {
+        return nullptr;
+    }
+    TemplateFile& file = Load(name, nullptr, {});
+    Scope scope{&file};
+    for (const pugi::xml_node param : file.params) {
+        if (!param.attribute("default")) {
+            Fail(file, param, fmt::format("the parameter '{}' needs a default here", param.attribute("name").value()));
+        }
+        scope.params[param.attribute("name").value()] = param.attribute("default").value();
+    }
+    auto holder = std::make_unique<Element>();
+    Build(file.body, scope, *holder, nullptr);
+    return holder;
+}
+
+TemplateFile& TemplateReader::Load(std::string_view name, const TemplateFile* from, pugi::xml_node include) {
+    if (const auto found = files.find(name); found != files.end()) {
+        return *found->second;
+    }
+    const std::filesystem::path path = folder / (std::string(name) + ".xml");
+    if (name.starts_with("styles/") || !std::filesystem::is_regular_file(path)) {
+        Fail(*from, include, fmt::format("there is no template '{}'", name));
+    }
+    auto file = std::make_unique<TemplateFile>();
+    file->displayName = fmt::format("templates/{}.xml", name);
+    std::ifstream input(path, std::ios::binary);
+    std::stringstream text;
+    text << input.rdbuf();
+    file->source = text.str();
+    const pugi::xml_parse_result parsed = file->document.load_buffer(file->source.data(), file->source.size());
+    if (!parsed) {
+        const auto line = 1 + std::count(file->source.begin(), file->source.begin() + parsed.offset, '\n');
+        throw AssetError(fmt::format("{}:{}: {}", file->displayName, line, parsed.description()));
+    }
+    const pugi::xml_node root = file->document.document_element();
+    file->colors = styles.SharedColors();
+    if (std::string_view(root.name()) == "Template") {
+        styles.Declare(*file, root);
+        for (const pugi::xml_node define : root.children("Define")) {
+            file->defines[define.attribute("name").value()] = define;
+        }
+        file->body = ReadBody(*file, root, file->params);
+    } else if (IsElementTag(root.name())) {
+        file->body = root;
+    } else {
+        Fail(*file, root, fmt::format("unknown element <{}>", root.name()));
+    }
+    return *files.emplace(std::string(name), std::move(file)).first->second;
+}
+
+void TemplateReader::Build(pugi::xml_node node, const Scope& scope, Element& parent, const Attributes* overrides) {
+    const pugi::xml_attribute repeat = node.attribute("repeat");
+    if (!repeat) {
+        BuildOnce(node, scope, parent, overrides);
+        return;
+    }
+    const std::optional<int> count = TryParseInt(Expand(repeat.value(), scope, node));
+    const std::optional<int> first = TryParseInt(Expand(node.attribute("first").as_string("0"), scope, node));
+    if (!count || *count < 0 || !first) {
+        Fail(*scope.file, node, "repeat and first take whole numbers");
+    }
+    for (int copy = 0; copy < *count; ++copy) {
+        Scope counted = scope;
+        counted.params["i"] = std::to_string(*first + copy);
+        BuildOnce(node, counted, parent, overrides);
+    }
+}
+
+void TemplateReader::BuildOnce(pugi::xml_node node, const Scope& scope, Element& parent, const Attributes* overrides) {
+    const std::string_view tag = node.name();
+    if (tag == "Include") {
+        BuildInclude(node, scope, parent);
+        return;
+    }
+    const std::optional<TagKind> kind = FindTagKind(tag);
+    if (!kind) {
+        Fail(*scope.file, node, fmt::format("unknown element <{}>", tag));
+    }
+    Attributes written = Gather(node, scope, {"repeat", "first"});
+    if (overrides) {
+        written.insert(written.end(), overrides->begin(), overrides->end());
+    }
+    const std::string name(LastValue(written, "name"));
+    for (SetOverride* set : scope.targets) {
+        if (set->target == name) {
+            set->used = true;
+            written.insert(written.end(), set->attributes.begin(), set->attributes.end());
+        }
+    }
+    Attributes attributes = styles.Expand(*scope.file, node, LastValue(written, "style"));
+    attributes.insert(attributes.end(), written.begin(), written.end());
+    const bool takesLabel = *kind == TagKind::Button || *kind == TagKind::Toggle;
+    Attributes own;
+    Attributes labelAttributes;
+    for (WrittenAttribute& attribute : attributes) {
+        if (attribute.name == "style") {
+            continue;
+        }
+        if (takesLabel && (attribute.name == "text" || IsLabelAttribute(attribute.name))) {
+            if (attribute.name != "text") {
+                attribute.name = LabelAttribute(attribute.name);
+            }
+            labelAttributes.push_back(std::move(attribute));
+        } else {
+            own.push_back(std::move(attribute));
+        }
+    }
+    Element& element = parent.AddChild({});
+    AttributeWriter writer(element, *kind, scope.file->colors,
+                           [this](std::string_view sprite) { return sprites.FindSprite(sprite); });
+    writer.Begin();
+    WriteAll(writer, own, tag);
+    writer.Finish();
+    const auto isText = [](const WrittenAttribute& attribute) { return attribute.name == "text"; };
+    const auto isRequired = [](const WrittenAttribute& attribute) { return attribute.required; };
+    if (std::any_of(labelAttributes.begin(), labelAttributes.end(), isText)) {
+        BuildLabel(element, labelAttributes, scope);
+    } else if (const auto stray = std::find_if(labelAttributes.begin(), labelAttributes.end(), isRequired);
+               stray != labelAttributes.end()) {
+        Fail(*stray->file, stray->node, fmt::format("<{}> has no text for the label's '{}'", tag, stray->name));
+    }
+    BuildChildren(node, scope, element);
+}
+
+void TemplateReader::BuildLabel(Element& button, const Attributes& labelAttributes, const Scope& scope) {
+    Attributes attributes =
+        styles.Expand(*scope.file, labelAttributes.front().node, LastValue(labelAttributes, "style"));
+    for (const WrittenAttribute& attribute : labelAttributes) {
+        if (attribute.name != "style") {
+            attributes.push_back(attribute);
+        }
+    }
+    Element& label = button.AddChild("Label");
+    AttributeWriter writer(label, TagKind::Text, scope.file->colors,
+                           [this](std::string_view sprite) { return sprites.FindSprite(sprite); });
+    writer.Begin();
+    label.text->alignment = Alignment::MiddleCenter;
+    WriteAll(writer, attributes, "Text");
+    writer.Finish();
+}
+
+void TemplateReader::WriteAll(AttributeWriter& writer, const Attributes& attributes, std::string_view tag) {
+    const auto write = [&](const WrittenAttribute& attribute) {
+        if (!IsKnownAttribute(attribute.name)) {
+            Fail(*attribute.file, attribute.node, fmt::format("unknown attribute '{}'", attribute.name));
+        }
+        try {
+            if (!writer.Write(attribute.name, attribute.value) && attribute.required) {
+                Fail(*attribute.file, attribute.node, fmt::format("<{}> takes no attribute '{}'", tag, attribute.name));
+            }
+        } catch (const TemplateFault& fault) {
+            Fail(*attribute.file, attribute.node, fmt::format("{}: {}", attribute.name, fault.what()));
+        }
+    };
+    // A layout group decides which of the other attributes apply.
+    for (const WrittenAttribute& attribute : attributes) {
+        if (attribute.name == "layout") {
+            write(attribute);
+        }
+    }
+    for (const WrittenAttribute& attribute : attributes) {
+        if (attribute.name != "layout") {
+            write(attribute);
+        }
+    }
+}
+
+void TemplateReader::BuildChildren(pugi::xml_node node, const Scope& scope, Element& element) {
+    for (const pugi::xml_node child : node.children()) {
+        const std::string_view tag = child.name();
+        if (child.type() == pugi::node_pcdata && !IsBlank(child.value())) {
+            Fail(*scope.file, child, "text belongs in a text attribute");
+        } else if (child.type() != pugi::node_element) {
+            continue;
+        } else if (IsElementTag(tag)) {
+            Build(child, scope, element, nullptr);
+        } else if (tag == "Behaviour") {
+            AddBehaviour(child, scope, element);
+        } else if (tag != "Set" || std::string_view(node.name()) != "Include") {
+            Fail(*scope.file, child, fmt::format("<{}> does not belong here", tag));
+        }
+    }
+}
+
+void TemplateReader::BuildInclude(pugi::xml_node node, const Scope& scope, Element& parent) {
+    const std::string name = Expand(node.attribute("template").value(), scope, node);
+    if (name.empty()) {
+        Fail(*scope.file, node, "<Include> needs a template");
+    }
+    Scope inner;
+    std::vector<pugi::xml_node> params;
+    pugi::xml_node body;
+    if (const auto define = scope.file->defines.find(name); define != scope.file->defines.end()) {
+        inner.file = scope.file;
+        body = ReadBody(*scope.file, define->second, params);
+    } else {
+        inner.file = &Load(name, scope.file, node);
+        body = inner.file->body;
+        params = inner.file->params;
+    }
+    std::vector<std::string_view> skipped{"template", "into", "repeat", "first"};
+    for (const pugi::xml_node param : params) {
+        const std::string_view paramName = param.attribute("name").value();
+        skipped.push_back(paramName);
+        if (const pugi::xml_attribute given = node.attribute(paramName.data())) {
+            inner.params[std::string(paramName)] = Expand(given.value(), scope, node);
+        } else if (const pugi::xml_attribute fallback = param.attribute("default")) {
+            inner.params[std::string(paramName)] = fallback.value();
+        } else {
+            Fail(*scope.file, node, fmt::format("'{}' needs the parameter '{}'", name, paramName));
+        }
+    }
+    Attributes overrides;
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+        if (std::find(skipped.begin(), skipped.end(), attribute.name()) == skipped.end()) {
+            overrides.push_back({attribute.name(), Expand(attribute.value(), scope, node), true, scope.file, node});
+        }
+    }
+    std::vector<SetOverride> sets;
+    for (const pugi::xml_node set : node.children("Set")) {
+        Attributes attributes;
+        for (const pugi::xml_attribute attribute : set.attributes()) {
+            if (std::string_view(attribute.name()) != "target") {
+                attributes.push_back({attribute.name(), Expand(attribute.value(), scope, set), true, scope.file, set});
+            }
+        }
+        sets.push_back({Expand(set.attribute("target").value(), scope, set), std::move(attributes), set});
+    }
+    inner.targets = scope.targets;
+    for (SetOverride& set : sets) {
+        inner.targets.push_back(&set);
+    }
+
+    const std::string key = inner.file->displayName + '#' + name;
+    if (std::find(building.begin(), building.end(), key) != building.end()) {
+        Fail(*scope.file, node, fmt::format("'{}' includes itself", name));
+    }
+    building.push_back(key);
+    Build(body, inner, parent, &overrides);
+    building.pop_back();
+
+    Element& root = *parent.Children().back();
+    const std::string into = Expand(node.attribute("into").value(), scope, node);
+    Element* host = into.empty() ? &root : root.Find(into);
+    if (!host) {
+        Fail(*scope.file, node, fmt::format("'{}' has no element '{}'", name, into));
+    }
+    BuildChildren(node, scope, *host);
+    for (const SetOverride& set : sets) {
+        if (!set.used) {
+            Fail(*scope.file, set.node, fmt::format("'{}' has no element '{}'", name, set.target));
+        }
+    }
+}
+
+void TemplateReader::AddBehaviour(pugi::xml_node node, const Scope& scope, Element& element) {
+    const std::string type = Expand(node.attribute("type").value(), scope, node);
+    const auto found = behaviourTypes.find(type);
+    if (found == behaviourTypes.end()) {
+        Fail(*scope.file, node, fmt::format("unknown behaviour '{}'", type));
+    }
+    BehaviourAttributes settings(Gather(node, scope, {"type"}));
+    try {
+        found->second(element, settings);
+    } catch (const TemplateFault& fault) {
+        Fail(*scope.file, node, fault.what());
+    }
+    if (const WrittenAttribute* unasked = settings.FirstUnasked()) {
+        Fail(*scope.file, node, fmt::format("the behaviour '{}' takes no attribute '{}'", type, unasked->name));
+    }
+}
+
+Attributes TemplateReader::Gather(pugi::xml_node node, const Scope& scope,
+                                  std::initializer_list<std::string_view> skipped) const {
+    Attributes attributes;
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+        if (std::find(skipped.begin(), skipped.end(), attribute.name()) == skipped.end()) {
+            attributes.push_back({attribute.name(), Expand(attribute.value(), scope, node), true, scope.file, node});
+        }
+    }
+    return attributes;
+}
+
+std::string TemplateReader::Expand(std::string_view value, const Scope& scope, pugi::xml_node node) const {
+    std::string expanded;
+    for (std::size_t open = value.find('{'); open != std::string_view::npos; open = value.find('{')) {
+        const std::size_t close = value.find('}', open);
+        if (close == std::string_view::npos) {
+            break;
+        }
+        const std::string_view name = value.substr(open + 1, close - open - 1);
+        const auto param = scope.params.find(name);
+        if (param == scope.params.end()) {
+            Fail(*scope.file, node, fmt::format("unknown parameter '{}'", name));
+        }
+        expanded.append(value.substr(0, open)).append(param->second);
+        value.remove_prefix(close + 1);
+    }
+    return expanded.append(value);
+}
+
+}  // namespace zuvazoved::engine
