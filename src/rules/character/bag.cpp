@@ -31,8 +31,8 @@ bool IsHealthFull(const Game& game) {
 
 void HealPlayerByShare(Game& game, float share) {
     CharacterState& character = game.character;
-    character.playerHp = Min(character.playerMaxHp,
-                             character.playerHp + CombatNumber::Scale(character.playerMaxHp, share));
+    character.playerHp =
+        Min(character.playerMaxHp, character.playerHp + CombatNumber::Scale(character.playerMaxHp, share));
 }
 
 }  // namespace
