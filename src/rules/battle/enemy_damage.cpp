@@ -1,6 +1,7 @@
 #include "rules/battle/enemy_damage.h"
 
 #include "base/saturating.h"
+#include "base/text.h"
 #include "rules/battle/ally_support.h"
 #include "rules/battle/buffs.h"
 #include "rules/battle/combat_log.h"
@@ -8,6 +9,7 @@
 #include "rules/battle/enemy_slots.h"
 #include "rules/battle/equipment_effects.h"
 #include "rules/battle/presentation_queues.h"
+#include "rules/character/equipment_bonuses.h"
 #include "rules/character/mercenary_stats.h"
 #include "state/queries.h"
 
