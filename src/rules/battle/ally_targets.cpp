@@ -117,10 +117,9 @@ CombatAllyTarget PickLowestHealthAllyTarget(const Game& game) {
 }
 
 CombatAllyTarget PickEnemyAllyTarget(Game& game) {
-    const int playerWeight =
-        IsPlayerAlive(game)
-            ? GetCombatAggroWeightForClass(GetCurrentPlayerClassId(game).Text(), GetSelectedClassBaseStats(game))
-            : 0;
+    const int playerWeight = IsPlayerAlive(game) ? GetCombatAggroWeightForClass(GetCurrentPlayerClassId(game).Text(),
+                                                                                GetSelectedClassBaseStats(game))
+                                                 : 0;
     int total = playerWeight;
     BoundedList<std::pair<int, int>, MaxBattleMercenaries> mercenaryWeights;
     for (const int index : GetActiveCombatMercenaryIndexes(game)) {
@@ -174,7 +173,8 @@ CombatNumber GetAllyTargetMaxHp(const Game& game, CombatAllyTarget target) {
 }
 
 BuffMap& GetAllyTargetBuffs(Game& game, CombatAllyTarget target) {
-    return target.IsPlayer ? game.battle.playerBuffs : game.character.hiredMercenaries[target.MercenaryRosterIndex].buffs;
+    return target.IsPlayer ? game.battle.playerBuffs
+                           : game.character.hiredMercenaries[target.MercenaryRosterIndex].buffs;
 }
 
 }  // namespace zuvazoved

@@ -92,8 +92,9 @@ void UseEnergyPotion(Game& game, float k) {
 void UseBomb(Game& game, float k) {
     AddCombatLog(game, "💣 使用【爆裂弹】！");
     const float share = IsCurrentCombatBoss(game) ? 0.15f : 0.3f;
-    const float expert =
-        HasSelectedTalentPassive(game, "bomb_expert") ? 1 + 0.5f * GetSelectedTalentBoostByPassive(game, "bomb_expert") : 1;
+    const float expert = HasSelectedTalentPassive(game, "bomb_expert")
+                             ? 1 + 0.5f * GetSelectedTalentBoostByPassive(game, "bomb_expert")
+                             : 1;
     for (int slot = 0; slot < MaxEnemySlots; ++slot) {
         if (IsEnemyAlive(game, slot)) {
             const CombatNumber damage = game.battle.enemies[slot].maxHp * share * k * expert;
@@ -119,8 +120,8 @@ struct ItemRule {
 };
 
 constexpr ItemRule ItemRules[] = {
-    {"恢复药水", UseRecoveryPotion}, {"狂暴药剂", UseBerserkPotion}, {"护盾卷轴", UseShieldScroll},
-    {"群疗卷轴", UseGroupHealScroll}, {"能量药剂", UseEnergyPotion}, {"爆裂弹", UseBomb},
+    {"恢复药水", UseRecoveryPotion},  {"狂暴药剂", UseBerserkPotion}, {"护盾卷轴", UseShieldScroll},
+    {"群疗卷轴", UseGroupHealScroll}, {"能量药剂", UseEnergyPotion},  {"爆裂弹", UseBomb},
     {"净化药水", UsePurifyingPotion}, {"时停沙漏", UseHourglass},
 };
 

@@ -57,8 +57,8 @@ float AddTargetMarkBonuses(float multiplier, const BuffMap* targetBuffs) {
 }
 
 /// The talents and passives that raise the player's damage, each added in turn.
-float AddPlayerDamageBonuses(Game& game, float multiplier, const CombatNumber& attackerStat,
-                             const BuffMap* targetBuffs, int targetEnemyIndex) {
+float AddPlayerDamageBonuses(Game& game, float multiplier, const CombatNumber& attackerStat, const BuffMap* targetBuffs,
+                             int targetEnemyIndex) {
     const BattleState& battle = game.battle;
     const CharacterState& character = game.character;
     BattleCounters& counters = game.battle.counters;

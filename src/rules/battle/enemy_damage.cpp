@@ -5,8 +5,8 @@
 #include "rules/battle/ally_support.h"
 #include "rules/battle/buffs.h"
 #include "rules/battle/combat_log.h"
-#include "rules/battle/energy.h"
 #include "rules/battle/enemy_slots.h"
+#include "rules/battle/energy.h"
 #include "rules/battle/equipment_effects.h"
 #include "rules/battle/presentation_queues.h"
 #include "rules/character/equipment_bonuses.h"
@@ -269,8 +269,8 @@ bool TryApplyEquipmentPassiveShield(Game& game, float triggerRoll) {
         !HasEquippedMechanicAffix(game, EquipmentPassiveShieldMechanicName)) {
         return false;
     }
-    const CombatNumber shield = Max(
-        1, game.battle.playerDef * EquipmentPassiveShieldDefPct * GetEquipmentMechanicEffectMultiplier(game));
+    const CombatNumber shield =
+        Max(1, game.battle.playerDef * EquipmentPassiveShieldDefPct * GetEquipmentMechanicEffectMultiplier(game));
     game.character.playerShield += shield;
     AddCombatLog(game, "🛡️ 被动护盾触发，获得 {} 护盾。", shield);
     QueueShieldGainFloatingText(game, PlayerTargetKey, shield);

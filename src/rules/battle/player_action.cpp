@@ -89,8 +89,7 @@ void PayForSkill(Game& game, const SkillDef& skill) {
     PlayActionCue(game, magic ? SfxCue::MagicCast : SfxCue::WeaponAttack);
     character.playerMp = std::max(0, SaturatingSubtract(energyBefore, skill.Cost));
     counters.pendingTalentManaBurstBoost = HasSelectedTalentPassive(game, "mana_burst") && skill.Cost >= 40;
-    counters.pendingManaOverloadBoost =
-        HasPassive(game, "魔力过载") && energyBefore >= character.playerMaxMp && magic;
+    counters.pendingManaOverloadBoost = HasPassive(game, "魔力过载") && energyBefore >= character.playerMaxMp && magic;
     if (counters.pendingManaOverloadBoost) {
         character.playerMp = 0;
         AddCombatLog(game, "⚡ 魔力过载触发，本次法术伤害提高 25%，能量归零。");

@@ -45,8 +45,7 @@ bool TryTriggerEquipmentDoubleCast(Game& game, const SkillDef& skill, float trig
     if (skill.Cost <= 0 || resolving || !HasEquippedMechanicAffix(game, EquipmentDoubleCastMechanicName)) {
         return false;
     }
-    const float chance =
-        std::clamp(EquipmentDoubleCastChance * GetEquipmentMechanicEffectMultiplier(game), 0.0f, 1.0f);
+    const float chance = std::clamp(EquipmentDoubleCastChance * GetEquipmentMechanicEffectMultiplier(game), 0.0f, 1.0f);
     if (triggerRoll >= chance) {
         return false;
     }
@@ -57,9 +56,8 @@ bool TryTriggerEquipmentDoubleCast(Game& game, const SkillDef& skill, float trig
 }
 
 void ConsumeSingleUseBuff(Game& game, BuffId buffId, const SkillDef& castSkill) {
-    const bool grantedNow = std::ranges::any_of(castSkill.Effects, [&](const SkillEffect& effect) {
-        return effect.Type == "buff" && effect.BuffId == buffId;
-    });
+    const bool grantedNow = std::ranges::any_of(
+        castSkill.Effects, [&](const SkillEffect& effect) { return effect.Type == "buff" && effect.BuffId == buffId; });
     if (!grantedNow) {
         game.battle.playerBuffs.erase(buffId);
     }
@@ -100,9 +98,9 @@ void TryResolveMirrorTalent(Game& game, const SkillDef& currentSkill) {
     BattleCounters& counters = game.battle.counters;
     if (HasSelectedTalentPassive(game, "mirror") && !counters.resolvingMirrorSkill) {
         counters.combatMirrorSkillCounter = SaturatingAdd(counters.combatMirrorSkillCounter, 1);
-        const SkillDef* copied =
-            counters.combatMirrorLastSkillName ? game.battle.playerSkillBook.find(counters.combatMirrorLastSkillName)
-                                               : nullptr;
+        const SkillDef* copied = counters.combatMirrorLastSkillName
+                                     ? game.battle.playerSkillBook.find(counters.combatMirrorLastSkillName)
+                                     : nullptr;
         if (counters.combatMirrorSkillCounter >= MirrorSkillEvery && copied) {
             // The book is not changed by a skill, but the copy must not depend on that.
             const SkillDef skill = *copied;
