@@ -22,26 +22,21 @@ CombatNumber KeepHpWithin(const CombatNumber& oldHp, const CombatNumber& maxHp) 
     return oldHp > 0 ? Clamp(oldHp, 1, Max(1, maxHp)) : Clamp(oldHp, 0, Max(0, maxHp));
 }
 
-void CopyPlayerStats(Game& game, const BaseStats& stats, bool refillPlayerHp) {
+/// The final stats become the battle's, with full energy.
+void CopyPlayerStats(Game& game, bool refillPlayerHp) {
     CharacterState& character = game.character;
-    BattleState& battle = game.battle;
     const CombatNumber oldHp = character.playerHp;
-    character.playerMaxHp = stats.Hp;
+    CopyFinalStatsToPlayer(game);
     character.playerHp = refillPlayerHp ? character.playerMaxHp : KeepHpWithin(oldHp, character.playerMaxHp);
-    battle.playerAtk = stats.Atk;
-    battle.playerMatk = stats.Matk;
-    battle.playerDef = stats.Def;
-    battle.playerCrit = stats.Crit;
-    battle.playerCritDmg = stats.CritDmg;
-    character.playerMaxMp = character.playerMp = stats.Energy;
-    battle.playerEnergyRegen = stats.EnergyRegen;
+    character.playerMp = character.playerMaxMp;
 }
 
 CombatNumber GetBattleOpeningShield(const Game& game, const TalentStatBonus& talents) {
     const CharacterState& character = game.character;
     CombatNumber shield;
     if (talents.openingShieldPct > 0) {
-        shield = character.playerMaxHp * (static_cast<float>(talents.openingShieldPct) * 0.01f);
+        // A whole percentage, which single precision would leave a hair short of its value.
+        shield = CombatNumber::ScalePrecisely(character.playerMaxHp, talents.openingShieldPct * 0.01);
     }
     if (HasPassive(game, "冰霜护甲")) {
         shield += game.battle.playerMatk * 0.3f;
@@ -101,9 +96,8 @@ void ResetCombatState(Game& game, bool refillPlayerHp) {
     battle.counters.combatHunterEyeRaw = 0;
     ApplyIronHeartFloorStackIfNeeded(game);
 
-    const BaseStats stats = GetSelectedClassBaseStats(game);
     const TalentStatBonus talents = GetTalentStatBonuses(game);
-    CopyPlayerStats(game, stats, refillPlayerHp);
+    CopyPlayerStats(game, refillPlayerHp);
     game.character.playerShield = GetBattleOpeningShield(game, talents);
     battle.mercMaxHp = 140;
     battle.mercHp = battle.mercMaxHp;
