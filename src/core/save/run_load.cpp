@@ -1,4 +1,6 @@
 #include <exception>
+#include <optional>
+#include <string>
 
 #include <fmt/core.h>
 

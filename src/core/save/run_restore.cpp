@@ -13,10 +13,8 @@
 #include "rules/battle/battle_setup.h"
 #include "rules/character/ability_points.h"
 #include "rules/character/bag.h"
-#include "rules/character/skill_learning.h"
 #include "rules/character/skill_lists.h"
 #include "rules/character/skill_loadout.h"
-#include "state/queries.h"
 
 namespace zuvazoved {
 namespace {

@@ -177,6 +177,16 @@ TEST_F(RunLoadTest, ClampsWhatItLoads) {
     EXPECT_EQ(game.shell.currentPage, ScreenPage::TalentConfirm);
 }
 
+TEST_F(RunLoadTest, SumsOfHugeCountsSaturate) {
+    PopulateRun(game);
+    ASSERT_TRUE(SaveRunStateToDisk(game, false));
+    WriteRun(EditedSave({{"itemCounts", R"(["生命药水:2000000000", "法力药水:2000000000"])"},
+                         {"equipmentInventory", R"([{"id": "eq_2147483647", "slot": "ring"}])"}}));
+    ASSERT_TRUE(LoadRunStateFromDisk(game, false, false));
+    EXPECT_EQ(game.character.runBagCount, 2147483647);
+    EXPECT_EQ(game.character.equipIdCounter, 2147483647);
+}
+
 TEST_F(RunLoadTest, RebuildsDamagedEquipmentAndMercenaries) {
     PopulateRun(game);
     ASSERT_TRUE(SaveRunStateToDisk(game, false));
