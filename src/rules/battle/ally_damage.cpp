@@ -270,8 +270,7 @@ void TickMercenaryBuffs(Game& game, int rosterIndex) {
             continue;
         }
         if (IsDamageOverTime(id) && IsMercenaryAliveForCombat(merc)) {
-            const CombatNumber tick =
-                AtLeastOne(buff->SourceStat * buff->DmgCoeff * CombatNumber(std::max(1, buff->Stacks)));
+            const CombatNumber tick = GetDamageOverTimeTick(*buff);
             ApplyDamageToMercenary(game, rosterIndex, tick, false);
             AddCombatLog(game, "☠️ {} 受到 {} 持续伤害 {}", merc.name, id, tick);
             buff = merc.buffs.find(id);
