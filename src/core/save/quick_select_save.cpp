@@ -43,7 +43,7 @@ void SaveQuickSelectSettings(Game& game) {
     json.Set("equipPreference", quick.quickEquipPreference.Text());
     json.Set("shopPreference", quick.quickShopPreference.Text());
     json.Set("mercenaryPreference", quick.quickMercenaryPreference.Text());
-    json.Set("eventChoices", SerializeDictionary(quick.quickEventChoiceIndices));
+    json.Set("eventChoices", SerializeIntDictionary(quick.quickEventChoiceIndices));
     try {
         game.files.Write(QuickSelectSettingsFileName, json.Print());
     } catch (const std::exception& error) {

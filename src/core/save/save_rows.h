@@ -15,7 +15,7 @@ namespace zuvazoved {
 
 /// "key:value", one row for each entry, in the map's order.
 template <typename Map>
-std::vector<std::string> SerializeDictionary(const Map& entries) {
+std::vector<std::string> SerializeIntDictionary(const Map& entries) {
     std::vector<std::string> rows;
     rows.reserve(entries.size());
     for (const auto& [key, value] : entries) {

@@ -5,6 +5,7 @@
 
 #include "base/json.h"
 #include "support/base/captured_log.h"
+#include "support/core/populated_run.h"
 #include "support/state/test_game.h"
 
 namespace zuvazoved::test {
@@ -14,83 +15,13 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 struct RunSaveTest : testing::Test, TestGame {
-    /// A warrior in the middle of a long run, with something in every part of the file.
-    void PopulateRun() {
-        RunState& run = game.run;
-        CharacterState& character = game.character;
-        run.runFloor = 12;
-        run.runLevel = 9;
-        run.runExp = 340;
-        run.runGold = 777;
-        run.currentEventIndex = 3;
-        run.combatAdReviveCount = 1;
-        run.talentPickedFloors = {10, 5};
-        character.selectedClassIndex = 0;
-        character.SetSkillPoints(4);
-        GiveTalent(game, "thick_skin");
-        GiveTalent(game, "gold_15pct");
-        character.accumulators = {.runExtraMercSlots = 1,
-                                  .runDivineHandHp = CombatNumber::Parse("98765432109876"),
-                                  .runIronHeartDef = 40,
-                                  .runIronHeartLastFloor = 10,
-                                  .runDamageEscalateWins = 6,
-                                  .runPhoenixUsed = true};
-        character.activatedPassives.insert("钢铁意志");
-        character.unlockedSkillNames.insert("斩击");
-        character.unlockedSkillNames.insert("盾击");
-        character.skillLevels[SkillName("盾击")] = 2;
-        character.equippedSkills[0] = "斩击";
-        character.equippedSkills[1] = "盾击";
-        character.abilityPoints["atk"] = 3;
-        character.abilityPoints["spd"] = 1;
-        character.eventStatBonuses["hp"] = CombatNumber::Parse("12345678901234");
-        character.eventStatBonuses["def"] = -5;
-        character.playerMaxHp = CombatNumber::Parse("30000000000");
-        character.playerHp = CombatNumber::Parse("25000000000");
-        character.playerShield = 120;
-        character.eventShield = 45;
-        character.playerMp = 70;
-        character.combatItemCounts["生命药水"] = 2;
-        character.equipmentInventory = {
-            {.id = "eq_7",
-             .slot = "weapon",
-             .rarity = "purple",
-             .icon = "🗡️",
-             .name = "紫剑",
-             .level = 3,
-             .enhanceLevel = 1,
-             .setId = "烈焰",
-             .baseStats = {{.statKey = "atk", .displayName = "攻击", .value = 50}},
-             .affixes = {EquipAffixLine::Stat("crit", "暴击", 4), EquipAffixLine::Mechanic("吸血", "回复生命")}},
-            {.id = "eq_9", .slot = "ring", .rarity = "green", .icon = "💍", .name = "绿戒", .level = 2},
-        };
-        character.equippedItemBySlot["weapon"] = "eq_7";
-        character.lockedEquipSlots["ring"] = true;
-        character.lockedEquipSlots["weapon"] = true;
-        character.pendingEquipmentDropId = "eq_9";
-        character.equipIdCounter = 10;
-        character.hiredMercenaries = {
-            {.classId = "mage",
-             .name = "莉娅",
-             .quality = "blue",
-             .level = 4,
-             .alive = false,
-             .exp = 15,
-             .currentHp = 0,
-             .currentShield = 30},
-            {.classId = "priest", .name = "奥托", .quality = "orange", .level = 2, .exp = 3, .currentHp = 220},
-        };
-        game.quickSelect.quickEquipPreference = QuickEquipPreference::Find("equip");
-        game.quickSelect.quickEventChoiceIndices["fountain"] = 1;
-    }
-
     JsonObject SavedFile(std::string_view name = "zuvazoved_run_save.json") const {
         return JsonObject::Parse(files.contents.at(std::string(name)));
     }
 };
 
 TEST_F(RunSaveTest, WritesEveryKeyInFileOrder) {
-    PopulateRun();
+    PopulateRun(game);
     ASSERT_TRUE(SaveRunStateToDisk(game, false));
 
     EXPECT_THAT(SavedFile().Keys(), ElementsAreArray<std::string_view>({"saveVersion",
@@ -169,7 +100,9 @@ TEST_F(RunSaveTest, WritesEveryKeyInFileOrder) {
 }
 
 TEST_F(RunSaveTest, EncodesNumbersRowsAndTheTimeAsTheFileExpects) {
-    PopulateRun();
+    PopulateRun(game);
+    game.character.playerMaxHp = CombatNumber::Parse("30000000000");
+    game.character.playerHp = CombatNumber::Parse("25000000000");
     game.run.combatAdReviveCount = 5;
     ASSERT_TRUE(SaveRunStateToDisk(game, false));
     const JsonObject saved = SavedFile();
