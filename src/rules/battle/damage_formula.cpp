@@ -18,6 +18,7 @@ namespace {
 inline constexpr float EnemyCritChance = 0.06f;
 inline constexpr float EnemyCritMultiplier = 1.5f;
 inline constexpr int DeathMarkStrikeEvery = 4;
+inline constexpr float EquipmentCritBurstMaxHpPct = 0.05f;
 
 /// The boost of the talent when it is selected, else nothing.
 std::optional<float> TalentBoost(const Game& game, TalentPassiveId passive) {
@@ -180,7 +181,7 @@ CombatNumber ApplyPlayerCritExtras(Game& game, CombatNumber damage, BuffMap* tar
         AddCombatLog(game, "💀 死亡标记触发，目标受到伤害 +15%，持续 2 回合。");
     }
     if (HasEquippedMechanicAffix(game, EquipmentCritBurstMechanicName)) {
-        const float factor = 0.05f * GetEquipmentMechanicEffectMultiplier(game);
+        const float factor = EquipmentCritBurstMaxHpPct * GetEquipmentMechanicEffectMultiplier(game);
         const CombatNumber extra = Max(1, GetEnemy(game, targetEnemyIndex).maxHp * factor);
         damage += extra;
         AddCombatLog(game, "💥 暴击爆裂触发，额外造成 {} 伤害。", extra);
