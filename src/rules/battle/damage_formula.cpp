@@ -99,10 +99,12 @@ float AddPlayerDamageBonuses(Game& game, float multiplier, const CombatNumber& a
         multiplier += 0.15f * GetSelectedTalentBoostByPassive(game, "chain_kill");
     }
     if (const auto b = TalentBoost(game, "overcharge"); b && counters.combatOverchargePool >= 1) {
-        multiplier += static_cast<float>(counters.combatOverchargePool / 10) * 0.02f * *b;
+        const int tens = counters.combatOverchargePool / 10;
+        multiplier += static_cast<float>(tens) * 0.02f * *b;
     }
     if (const auto b = TalentBoost(game, "dmg_escalate")) {
-        const float cap = 0.3f + 0.05f * static_cast<float>(std::max(0, floor) / 5);
+        const int fifths = std::max(0, floor) / 5;
+        const float cap = 0.3f + 0.05f * static_cast<float>(fifths);
         multiplier += std::min(cap, static_cast<float>(character.accumulators.runDamageEscalateWins) * 0.01f * *b);
     }
     if (const auto b = TalentBoost(game, "merc_fury")) {
@@ -118,7 +120,8 @@ float AddPlayerDamageBonuses(Game& game, float multiplier, const CombatNumber& a
         multiplier += 0.12f * *b;
     }
     if (const auto b = TalentBoost(game, "infinity")) {
-        multiplier += std::min(0.6f * *b, *b * 0.12f * static_cast<float>(floor / 3));
+        const int thirds = floor / 3;
+        multiplier += std::min(0.6f * *b, *b * 0.12f * static_cast<float>(thirds));
     }
     if (HasPassive(game, "复仇之怒") && character.playerHp > 0 && character.playerHp <= character.playerMaxHp * 0.5f) {
         multiplier += 0.15f;

@@ -27,8 +27,7 @@ bool RollTalent(Game& game, float chance) {
 }  // namespace
 
 void UpdateEquipmentComboStack(Game& game, const SkillDef& skill) {
-    if (skill.Cost != 0 || !SkillHasDamage(skill) ||
-        !HasEquippedMechanicAffix(game, EquipmentComboStackMechanicName)) {
+    if (skill.Cost != 0 || !SkillHasDamage(skill) || !HasEquippedMechanicAffix(game, EquipmentComboStackMechanicName)) {
         return;
     }
     int& stacks = game.battle.counters.combatEquipmentComboStacks;
