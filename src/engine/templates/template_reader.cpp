@@ -73,9 +73,8 @@ public:
 
     float Number(std::string_view attribute, float fallback) override {
         asked.emplace(attribute);
-        const auto found = std::find_if(attributes.begin(), attributes.end(), [&](const auto& written) {
-            return written.name == attribute;
-        });
+        const auto found = std::find_if(attributes.begin(), attributes.end(),
+                                        [&](const auto& written) { return written.name == attribute; });
         if (found == attributes.end()) {
             return fallback;
         }
@@ -236,7 +235,8 @@ void TemplateReader::BuildOnce(pugi::xml_node node, const Scope& scope, Element&
 }
 
 void TemplateReader::BuildLabel(Element& button, const Attributes& labelAttributes, const Scope& scope) {
-    Attributes attributes = styles.Expand(*scope.file, labelAttributes.front().node, LastValue(labelAttributes, "style"));
+    Attributes attributes =
+        styles.Expand(*scope.file, labelAttributes.front().node, LastValue(labelAttributes, "style"));
     for (const WrittenAttribute& attribute : labelAttributes) {
         if (attribute.name != "style") {
             attributes.push_back(attribute);
