@@ -24,6 +24,15 @@ void Mesh::Use(SDL_Texture* used) {
     }
 }
 
+void Mesh::UseSolid(bool opaque) {
+    const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (texture || blend != solidBlend) {
+        Flush();
+        texture = nullptr;
+        solidBlend = blend;
+    }
+}
+
 void Mesh::Clip(const SDL_Rect* clip) {
     const bool same = clip ? clipped && SDL_RectEquals(clip, &clipRect) : !clipped;
     if (same) {
@@ -37,20 +46,52 @@ void Mesh::Clip(const SDL_Rect* clip) {
     SDL_RenderSetClipRect(renderer, clip);
 }
 
+namespace {
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+/// The software renderer copies such a quad as a rectangle, texel for pixel; any other it rasterises as triangles.
+bool IsPlainRectangle(const std::array<SDL_Vertex, 4>& corners) {
+    const auto& [upperLeft, upperRight, lowerLeft, lowerRight] = corners;
+    return upperLeft.position.y == upperRight.position.y && lowerLeft.position.y == lowerRight.position.y &&
+           upperLeft.position.x == lowerLeft.position.x && upperRight.position.x == lowerRight.position.x &&
+           SameColor(upperLeft.color, upperRight.color) && SameColor(upperLeft.color, lowerLeft.color) &&
+           SameColor(upperLeft.color, lowerRight.color);
+}
+
+}  // namespace
+
 void Mesh::Quad(const std::array<SDL_Vertex, 4>& corners) {
+    if (!texture && IsPlainRectangle(corners)) {
+        // A filled rectangle takes the renderer's quickest road, which triangles do not.
+        Flush();
+        const SDL_Color& color = corners[0].color;
+        SDL_SetRenderDrawBlendMode(renderer, solidBlend);
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        const SDL_FRect rect{corners[0].position.x, corners[0].position.y,
+                             corners[1].position.x - corners[0].position.x,
+                             corners[2].position.y - corners[0].position.y};
+        SDL_RenderFillRectF(renderer, &rect);
+        return;
+    }
     const int first = static_cast<int>(vertices.size());
-    vertices.insert(vertices.end(), corners.begin(), corners.end());
-    if (texture && texelsToAdd > 0) {
+    // Clockwise from the upper left, in the order that lets the software renderer see a rectangle.
+    for (const std::size_t corner : {0, 1, 3, 2}) {
+        vertices.push_back(corners[corner]);
+    }
+    if (texture && texelsToAdd > 0 && !IsPlainRectangle(corners)) {
         // The renderer refuses coordinates past the texture's edge.
         SDL_Vertex* added = &vertices[static_cast<std::size_t>(first)];
-        for (const int right : {1, 3}) {
+        for (const int right : {1, 2}) {
             added[right].tex_coord.x = std::min(1.0f, added[right].tex_coord.x + texelsToAdd * texelSize.x);
         }
         for (const int lower : {2, 3}) {
             added[lower].tex_coord.y = std::min(1.0f, added[lower].tex_coord.y + texelsToAdd * texelSize.y);
         }
     }
-    for (const int corner : {0, 1, 2, 2, 1, 3}) {
+    for (const int corner : {0, 1, 2, 0, 2, 3}) {
         indices.push_back(first + corner);
     }
 }
@@ -69,6 +110,9 @@ void Mesh::Grid(const std::array<SDL_Vertex, 16>& points, bool withMiddle) {
 
 void Mesh::Flush() {
     if (!indices.empty()) {
+        if (!texture) {
+            SDL_SetRenderDrawBlendMode(renderer, solidBlend);
+        }
         SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                            static_cast<int>(indices.size()));
     }

@@ -12,8 +12,11 @@ class Mesh {
 public:
     explicit Mesh(SDL_Renderer* targetRenderer);
 
-    /// Sends what came before when the texture changes. Null draws plain colour.
+    /// Sends what came before when the texture changes.
     void Use(SDL_Texture* texture);
+
+    /// Plain colour, which covers what lies below when it is opaque and blends otherwise.
+    void UseSolid(bool opaque);
 
     /// In pixels; null for none. Sends what came before when the clip changes.
     void Clip(const SDL_Rect* clip);
@@ -29,7 +32,8 @@ public:
 private:
     SDL_Renderer* renderer;
     SDL_Texture* texture = nullptr;
-    /// The software renderer samples a quad's texels as if it spanned one fewer; this many texels make up for it.
+    SDL_BlendMode solidBlend = SDL_BLENDMODE_BLEND;
+    /// The software renderer samples the triangles of a quad as if they spanned one texel fewer; this makes up for it.
     float texelsToAdd = 0;
     SDL_FPoint texelSize{};
     bool clipped = false;

@@ -4,30 +4,11 @@
 #include <cmath>
 
 #include "engine/asset_library.h"
+#include "engine/sdl/paint_colors.h"
 
 namespace zuvazoved::engine {
 
 namespace {
-
-SDL_Color ToSdl(Color color, float alpha) {
-    return {color.r, color.g, color.b, static_cast<Uint8>(std::lround(std::clamp(color.a * alpha, 0.0f, 255.0f)))};
-}
-
-SDL_Color Mix(SDL_Color top, SDL_Color bottom, float fraction) {
-    const auto mix = [fraction](Uint8 a, Uint8 b) {
-        return static_cast<Uint8>(std::lround(static_cast<float>(a) + (static_cast<float>(b) - a) * fraction));
-    };
-    return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), mix(top.a, bottom.a)};
-}
-
-Color BottomColor(const Image& image) {
-    if (image.gradient) {
-        return *image.gradient;
-    }
-    const float keep = 1 - std::clamp(image.shade, 0.0f, 1.0f);
-    const auto darken = [keep](std::uint8_t channel) { return static_cast<std::uint8_t>(std::lround(channel * keep)); };
-    return {darken(image.color.r), darken(image.color.g), darken(image.color.b), image.color.a};
-}
 
 /// The clip in whole pixels, null when nothing of it shows.
 std::optional<SDL_Rect> PixelClip(const Rect& clip, const Viewport& viewport) {
@@ -76,61 +57,6 @@ void Painter::Paint(const DrawList& draws, const Viewport& viewport) {
     }
     mesh.Flush();
     mesh.Clip(nullptr);
-}
-
-void Painter::PaintBox(const Draw& draw, const Image& image, const Mapping& mapping) {
-    Rect box = draw.box;
-    if (image.fillAmount) {
-        box.max.x = box.min.x + box.Width() * std::clamp(*image.fillAmount, 0.0f, 1.0f);
-    }
-    if (box.IsEmpty()) {
-        return;
-    }
-    const float radius = std::min({image.radius, box.Width() / 2, box.Height() / 2});
-    int half = 0;
-    const AtlasEntry& mask =
-        atlas.Mask(static_cast<int>(std::lround(std::max(radius, 0.0f) * mapping.pixelsPerUnit)), 0, half);
-    PaintNineSlice(box, mask, half, ToSdl(image.color, draw.alpha), ToSdl(BottomColor(image), draw.alpha), true,
-                   mapping);
-}
-
-void Painter::PaintOutline(const Draw& draw, const OutlineDraw& outline, const Mapping& mapping) {
-    if (draw.box.IsEmpty()) {
-        return;
-    }
-    // Never thinner than a pixel, however far the screen is scaled down.
-    const int width = std::max(1, static_cast<int>(std::lround(outline.outline.width * mapping.pixelsPerUnit)));
-    const float radius = std::min({outline.radius, draw.box.Width() / 2, draw.box.Height() / 2});
-    int half = 0;
-    const AtlasEntry& mask =
-        atlas.Mask(static_cast<int>(std::lround(std::max(radius, 0.0f) * mapping.pixelsPerUnit)), width, half);
-    const SDL_Color color = ToSdl(outline.outline.color, draw.alpha);
-    PaintNineSlice(draw.box, mask, half, color, color, false, mapping);
-}
-
-void Painter::PaintNineSlice(const Rect& box, const AtlasEntry& mask, int maskHalf, SDL_Color top, SDL_Color bottom,
-                             bool withMiddle, const Mapping& mapping) {
-    if (!mask.page) {
-        return;
-    }
-    mesh.Use(mask.page);
-    const float corner = std::min({maskHalf / mapping.pixelsPerUnit, box.Width() / 2, box.Height() / 2});
-    const std::array<float, 4> xs{box.min.x, box.min.x + corner, box.max.x - corner, box.max.x};
-    const std::array<float, 4> ys{box.max.y, box.max.y - corner, box.min.y + corner, box.min.y};
-    const float page = AtlasPageSize;
-    const float half = static_cast<float>(maskHalf);
-    const std::array<float, 4> us{mask.area.x / page, (mask.area.x + half) / page,
-                                  (mask.area.x + half + MaskMiddle) / page, (mask.area.x + mask.area.w) / page};
-    const std::array<float, 4> vs{mask.area.y / page, (mask.area.y + half) / page,
-                                  (mask.area.y + half + MaskMiddle) / page, (mask.area.y + mask.area.h) / page};
-    std::array<SDL_Vertex, 16> points{};
-    for (int row = 0; row < 4; ++row) {
-        const SDL_Color color = Mix(top, bottom, (box.max.y - ys[row]) / box.Height());
-        for (int column = 0; column < 4; ++column) {
-            points[row * 4 + column] = {mapping.Pixel({xs[column], ys[row]}), color, {us[column], vs[row]}};
-        }
-    }
-    mesh.Grid(points, withMiddle);
 }
 
 void Painter::PaintSprite(const Draw& draw, const Image& image, const Mapping& mapping) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include <SDL.h>
 
 #include "engine/draw/draw_list.h"
@@ -36,9 +39,12 @@ private:
     void PaintGlyphs(const Draw& draw, const TextDraw& text, const Mapping& mapping, float strokePixels,
                      const std::optional<Color>& tint, SDL_FPoint shift);
 
-    /// A box from a mask of the atlas, its corners unstretched; the colour runs from `top` to `bottom`.
-    void PaintNineSlice(const Rect& box, const AtlasEntry& mask, int maskHalf, SDL_Color top, SDL_Color bottom,
-                        bool withMiddle, const Mapping& mapping);
+    /// A box, or with `ring` above 0 the line of that many pixels along its inside, with corners of `radius` pixels.
+    /// The colour runs from `top` to `bottom`.
+    void PaintFrame(const Rect& box, int radius, int ring, SDL_Color top, SDL_Color bottom, const Mapping& mapping);
+    /// A part of such a box, in plain colour.
+    void PaintSolid(const Rect& part, const Rect& box, SDL_Color top, SDL_Color bottom, bool opaque,
+                    const Mapping& mapping);
 
     SDL_Renderer* renderer;
     GlyphAtlas atlas;
