@@ -76,9 +76,8 @@ void Element::SetParent(Element& newParent) {
 
 int Element::SiblingIndex() const {
     const auto& siblings = parent->children;
-    const auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& child) {
-        return child.get() == this;
-    });
+    const auto found =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& child) { return child.get() == this; });
     return static_cast<int>(found - siblings.begin());
 }
 

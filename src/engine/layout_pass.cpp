@@ -102,9 +102,9 @@ float LayoutPass::GroupWidth(const Element& group) {
     }
     if (layout.kind == LayoutKind::Grid) {
         const int columns = std::max(1, std::min(layout.columns, count));
-        content = layout.cellSize.x > 0 && layout.columns > 0
-                      ? layout.cellSize.x * static_cast<float>(columns) + layout.spacing.x * static_cast<float>(columns - 1)
-                      : 0;
+        content = layout.cellSize.x > 0 && layout.columns > 0 ? layout.cellSize.x * static_cast<float>(columns) +
+                                                                    layout.spacing.x * static_cast<float>(columns - 1)
+                                                              : 0;
     }
     return content + layout.padding.left + layout.padding.right;
 }
@@ -119,8 +119,8 @@ float LayoutPass::GroupHeight(Element& group, float width) {
         Line line = RowLine(group, innerWidth);
         for (std::size_t index = 0; index < line.members.size(); ++index) {
             Element& child = *line.members[index];
-            const float height = child.sizing.preferredHeight ? CrossHeight(child, 0)
-                                                              : PreferredHeight(child, line.lengths[index]);
+            const float height =
+                child.sizing.preferredHeight ? CrossHeight(child, 0) : PreferredHeight(child, line.lengths[index]);
             content = std::max(content, height);
         }
     } else {
@@ -187,8 +187,8 @@ LayoutPass::GridShape LayoutPass::ShapeGrid(Element& group, float innerWidth) {
     if (layout.columns > 0) {
         shape.columns = layout.columns;
     } else if (layout.cellSize.x > 0) {
-        shape.columns =
-            std::max(1, static_cast<int>(std::floor((innerWidth + layout.spacing.x) / (layout.cellSize.x + layout.spacing.x))));
+        shape.columns = std::max(
+            1, static_cast<int>(std::floor((innerWidth + layout.spacing.x) / (layout.cellSize.x + layout.spacing.x))));
     }
     const float gaps = layout.spacing.x * static_cast<float>(shape.columns - 1);
     shape.cellWidth = layout.cellSize.x > 0 ? layout.cellSize.x
@@ -212,9 +212,15 @@ LayoutPass::GridShape LayoutPass::ShapeGrid(Element& group, float innerWidth) {
 void LayoutPass::PlaceChildren(Element& parent) {
     if (parent.layout) {
         switch (parent.layout->kind) {
-            case LayoutKind::Column: PlaceColumn(parent); break;
-            case LayoutKind::Row: PlaceRow(parent); break;
-            case LayoutKind::Grid: PlaceGrid(parent); break;
+            case LayoutKind::Column:
+                PlaceColumn(parent);
+                break;
+            case LayoutKind::Row:
+                PlaceRow(parent);
+                break;
+            case LayoutKind::Grid:
+                PlaceGrid(parent);
+                break;
         }
     } else if (parent.scroll) {
         PlaceScrollContent(parent);
@@ -303,8 +309,8 @@ void LayoutPass::PlaceGrid(Element& group) {
     const Rect inner = Inner(group);
     const Vec2 align = ToFraction(layout.alignment);
     const GridShape shape = ShapeGrid(group, inner.Width());
-    const float width = shape.cellWidth * static_cast<float>(shape.columns) +
-                        layout.spacing.x * static_cast<float>(shape.columns - 1);
+    const float width =
+        shape.cellWidth * static_cast<float>(shape.columns) + layout.spacing.x * static_cast<float>(shape.columns - 1);
     float height = layout.spacing.y * static_cast<float>(std::max<std::size_t>(1, shape.rowHeights.size()) - 1);
     for (const float rowHeight : shape.rowHeights) {
         height += rowHeight;

@@ -19,11 +19,16 @@ Color StateColor(const Button& button, Color imageColor, ButtonState state) {
     const ButtonColors& colors = button.colors;
     const Color normal = colors.normal.value_or(imageColor);
     switch (state) {
-        case ButtonState::Normal: return normal;
-        case ButtonState::Highlighted: return colors.highlighted.value_or(Brightened(normal, StateStep));
-        case ButtonState::Pressed: return colors.pressed.value_or(Brightened(normal, -StateStep));
-        case ButtonState::Selected: return colors.selected.value_or(Brightened(normal, StateStep));
-        case ButtonState::Disabled: return colors.disabled.value_or(normal);
+        case ButtonState::Normal:
+            return normal;
+        case ButtonState::Highlighted:
+            return colors.highlighted.value_or(Brightened(normal, StateStep));
+        case ButtonState::Pressed:
+            return colors.pressed.value_or(Brightened(normal, -StateStep));
+        case ButtonState::Selected:
+            return colors.selected.value_or(Brightened(normal, StateStep));
+        case ButtonState::Disabled:
+            return colors.disabled.value_or(normal);
     }
     return normal;
 }
@@ -94,8 +99,8 @@ struct Lister {
         }
         if (element.text && !element.text->value.empty()) {
             const Text& text = *element.text;
-            draws.push_back({box, transform, clip, alpha,
-                             TextDraw{typesetter.Shape(text.value, text, box.Size()), text}});
+            draws.push_back(
+                {box, transform, clip, alpha, TextDraw{typesetter.Shape(text.value, text, box.Size()), text}});
         }
     }
 };

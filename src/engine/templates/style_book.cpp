@@ -64,9 +64,10 @@ void StyleBook::ReadSheets(const std::filesystem::path& folder, std::vector<std:
         sheet->source = text.str();
         const pugi::xml_parse_result parsed = sheet->document.load_buffer(sheet->source.data(), sheet->source.size());
         if (!parsed) {
-            throw AssetError(fmt::format("{}:{}: {}", sheet->displayName,
-                                         1 + std::count(sheet->source.begin(), sheet->source.begin() + parsed.offset, '\n'),
-                                         parsed.description()));
+            throw AssetError(
+                fmt::format("{}:{}: {}", sheet->displayName,
+                            1 + std::count(sheet->source.begin(), sheet->source.begin() + parsed.offset, '\n'),
+                            parsed.description()));
         }
         const pugi::xml_node root = sheet->document.document_element();
         if (std::string_view(root.name()) != "Styles") {

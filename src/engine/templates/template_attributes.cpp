@@ -135,20 +135,36 @@ AttributeWriter::AttributeWriter(Element& target, TagKind tagKind, const ColorNa
 
 void AttributeWriter::Begin() {
     switch (kind) {
-        case TagKind::Node: break;
-        case TagKind::Image: element.image.emplace(); break;
-        case TagKind::Text: element.text.emplace(); break;
-        case TagKind::Column: element.layout = LayoutGroup{.kind = LayoutKind::Column}; break;
+        case TagKind::Node:
+            break;
+        case TagKind::Image:
+            element.image.emplace();
+            break;
+        case TagKind::Text:
+            element.text.emplace();
+            break;
+        case TagKind::Column:
+            element.layout = LayoutGroup{.kind = LayoutKind::Column};
+            break;
         case TagKind::Row:
             element.layout = LayoutGroup{.kind = LayoutKind::Row, .alignment = Alignment::MiddleLeft};
             break;
-        case TagKind::Grid: element.layout = LayoutGroup{.kind = LayoutKind::Grid}; break;
-        case TagKind::Button: element.button.emplace(); break;
-        case TagKind::Toggle: element.toggle.emplace(); break;
-        case TagKind::Slider: element.slider.emplace(); break;
+        case TagKind::Grid:
+            element.layout = LayoutGroup{.kind = LayoutKind::Grid};
+            break;
+        case TagKind::Button:
+            element.button.emplace();
+            break;
+        case TagKind::Toggle:
+            element.toggle.emplace();
+            break;
+        case TagKind::Slider:
+            element.slider.emplace();
+            break;
         case TagKind::Scroll:
             element.scroll.emplace();
             element.mask = true;
+            element.sizing.flex = 1;
             break;
     }
 }
@@ -182,11 +198,12 @@ bool AttributeWriter::WriteCommon(std::string_view attribute, std::string_view v
     } else if (attribute == "layout") {
         const LayoutKind layoutKind = value == "column" ? LayoutKind::Column
                                       : value == "row"  ? LayoutKind::Row
-                                      : value == "grid" ? LayoutKind::Grid
-                                                        : throw TemplateFault(fmt::format("'{}' is not a layout", value));
-        element.layout = LayoutGroup{.kind = layoutKind,
-                                     .alignment = layoutKind == LayoutKind::Row ? Alignment::MiddleLeft
-                                                                                : Alignment::UpperLeft};
+                                      : value == "grid"
+                                          ? LayoutKind::Grid
+                                          : throw TemplateFault(fmt::format("'{}' is not a layout", value));
+        element.layout =
+            LayoutGroup{.kind = layoutKind,
+                        .alignment = layoutKind == LayoutKind::Row ? Alignment::MiddleLeft : Alignment::UpperLeft};
     } else if (attribute == "inset") {
         inset = Edges(value);
     } else if (attribute == "width" || attribute == "height") {
@@ -212,6 +229,7 @@ bool AttributeWriter::WriteCommon(std::string_view attribute, std::string_view v
         placement.pivot = Pair(value);
     } else if (attribute == "flex") {
         sizing.flex = Number(value);
+        flexWritten = true;
     } else if (attribute == "minWidth") {
         sizing.minWidth = Number(value);
     } else if (attribute == "minHeight") {
@@ -359,7 +377,7 @@ void AttributeWriter::Finish() {
     if (element.outline && borderWidth) {
         element.outline->width = *borderWidth;
     }
-    if (kind == TagKind::Scroll && height.size) {
+    if (kind == TagKind::Scroll && height.size && !flexWritten) {
         element.sizing.flex = 0;
     }
 }

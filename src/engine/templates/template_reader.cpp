@@ -73,9 +73,8 @@ public:
 
     float Number(std::string_view attribute, float fallback) override {
         asked.emplace(attribute);
-        const auto found = std::find_if(attributes.begin(), attributes.end(), [&](const auto& written) {
-            return written.name == attribute;
-        });
+        const auto found = std::find_if(attributes.begin(), attributes.end(),
+                                        [&](const auto& written) { return written.name == attribute; });
         if (found == attributes.end()) {
             return fallback;
         }
@@ -101,9 +100,9 @@ private:
 
 }  // namespace
 
-TemplateReader::TemplateReader(std::filesystem::path templateFolder, const AssetLibrary& spriteSource,
+TemplateReader::TemplateReader(std::filesystem::path templateFolder, SpriteLookup spriteLookup,
                                BehaviourTypes behaviours)
-    : folder(std::move(templateFolder)), sprites(spriteSource), behaviourTypes(std::move(behaviours)) {
+    : folder(std::move(templateFolder)), findSprite(std::move(spriteLookup)), behaviourTypes(std::move(behaviours)) {
     styles.ReadSheets(folder / "styles", sheets);
 }
 
@@ -219,8 +218,7 @@ void TemplateReader::BuildOnce(pugi::xml_node node, const Scope& scope, Element&
         }
     }
     Element& element = parent.AddChild({});
-    AttributeWriter writer(element, *kind, scope.file->colors,
-                           [this](std::string_view sprite) { return sprites.FindSprite(sprite); });
+    AttributeWriter writer(element, *kind, scope.file->colors, findSprite);
     writer.Begin();
     WriteAll(writer, own, tag);
     writer.Finish();
@@ -236,15 +234,15 @@ void TemplateReader::BuildOnce(pugi::xml_node node, const Scope& scope, Element&
 }
 
 void TemplateReader::BuildLabel(Element& button, const Attributes& labelAttributes, const Scope& scope) {
-    Attributes attributes = styles.Expand(*scope.file, labelAttributes.front().node, LastValue(labelAttributes, "style"));
+    Attributes attributes =
+        styles.Expand(*scope.file, labelAttributes.front().node, LastValue(labelAttributes, "style"));
     for (const WrittenAttribute& attribute : labelAttributes) {
         if (attribute.name != "style") {
             attributes.push_back(attribute);
         }
     }
     Element& label = button.AddChild("Label");
-    AttributeWriter writer(label, TagKind::Text, scope.file->colors,
-                           [this](std::string_view sprite) { return sprites.FindSprite(sprite); });
+    AttributeWriter writer(label, TagKind::Text, scope.file->colors, findSprite);
     writer.Begin();
     label.text->alignment = Alignment::MiddleCenter;
     WriteAll(writer, attributes, "Text");
@@ -288,8 +286,12 @@ void TemplateReader::BuildChildren(pugi::xml_node node, const Scope& scope, Elem
             Build(child, scope, element, nullptr);
         } else if (tag == "Behaviour") {
             AddBehaviour(child, scope, element);
-        } else if (tag != "Set" || std::string_view(node.name()) != "Include") {
+        } else if (tag == "Set" && std::string_view(node.name()) == "Include") {
+            continue;
+        } else if (tag == "Param" || tag == "Style" || tag == "Define" || tag == "Color" || tag == "Set") {
             Fail(*scope.file, child, fmt::format("<{}> does not belong here", tag));
+        } else {
+            Fail(*scope.file, child, fmt::format("unknown element <{}>", tag));
         }
     }
 }
