@@ -164,6 +164,7 @@ void AttributeWriter::Begin() {
         case TagKind::Scroll:
             element.scroll.emplace();
             element.mask = true;
+            element.sizing.flex = 1;
             break;
     }
 }
@@ -228,6 +229,7 @@ bool AttributeWriter::WriteCommon(std::string_view attribute, std::string_view v
         placement.pivot = Pair(value);
     } else if (attribute == "flex") {
         sizing.flex = Number(value);
+        flexWritten = true;
     } else if (attribute == "minWidth") {
         sizing.minWidth = Number(value);
     } else if (attribute == "minHeight") {
@@ -375,7 +377,7 @@ void AttributeWriter::Finish() {
     if (element.outline && borderWidth) {
         element.outline->width = *borderWidth;
     }
-    if (kind == TagKind::Scroll && height.size) {
+    if (kind == TagKind::Scroll && height.size && !flexWritten) {
         element.sizing.flex = 0;
     }
 }

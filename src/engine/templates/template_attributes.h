@@ -80,6 +80,7 @@ private:
     Alignment at = Alignment::MiddleCenter;
     Insets inset;
     std::optional<float> borderWidth;
+    bool flexWritten = false;
     std::optional<Vec2> anchorMin, anchorMax, offsetMin, offsetMax;
 };
 

@@ -100,9 +100,9 @@ private:
 
 }  // namespace
 
-TemplateReader::TemplateReader(std::filesystem::path templateFolder, const AssetLibrary& spriteSource,
+TemplateReader::TemplateReader(std::filesystem::path templateFolder, SpriteLookup spriteLookup,
                                BehaviourTypes behaviours)
-    : folder(std::move(templateFolder)), sprites(spriteSource), behaviourTypes(std::move(behaviours)) {
+    : folder(std::move(templateFolder)), findSprite(std::move(spriteLookup)), behaviourTypes(std::move(behaviours)) {
     styles.ReadSheets(folder / "styles", sheets);
 }
 
@@ -218,8 +218,7 @@ void TemplateReader::BuildOnce(pugi::xml_node node, const Scope& scope, Element&
         }
     }
     Element& element = parent.AddChild({});
-    AttributeWriter writer(element, *kind, scope.file->colors,
-                           [this](std::string_view sprite) { return sprites.FindSprite(sprite); });
+    AttributeWriter writer(element, *kind, scope.file->colors, findSprite);
     writer.Begin();
     WriteAll(writer, own, tag);
     writer.Finish();
@@ -243,8 +242,7 @@ void TemplateReader::BuildLabel(Element& button, const Attributes& labelAttribut
         }
     }
     Element& label = button.AddChild("Label");
-    AttributeWriter writer(label, TagKind::Text, scope.file->colors,
-                           [this](std::string_view sprite) { return sprites.FindSprite(sprite); });
+    AttributeWriter writer(label, TagKind::Text, scope.file->colors, findSprite);
     writer.Begin();
     label.text->alignment = Alignment::MiddleCenter;
     WriteAll(writer, attributes, "Text");
@@ -288,8 +286,12 @@ void TemplateReader::BuildChildren(pugi::xml_node node, const Scope& scope, Elem
             Build(child, scope, element, nullptr);
         } else if (tag == "Behaviour") {
             AddBehaviour(child, scope, element);
-        } else if (tag != "Set" || std::string_view(node.name()) != "Include") {
+        } else if (tag == "Set" && std::string_view(node.name()) == "Include") {
+            continue;
+        } else if (tag == "Param" || tag == "Style" || tag == "Define" || tag == "Color" || tag == "Set") {
             Fail(*scope.file, child, fmt::format("<{}> does not belong here", tag));
+        } else {
+            Fail(*scope.file, child, fmt::format("unknown element <{}>", tag));
         }
     }
 }

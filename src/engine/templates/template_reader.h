@@ -79,7 +79,7 @@ private:
 /// Reads template files into trees of elements, and the shared style sheets.
 class TemplateReader {
 public:
-    TemplateReader(std::filesystem::path templateFolder, const AssetLibrary& spriteSource, BehaviourTypes behaviours);
+    TemplateReader(std::filesystem::path templateFolder, SpriteLookup spriteLookup, BehaviourTypes behaviours);
     ~TemplateReader();
 
     /// A holder whose one child is the template's element. Throws `AssetError`.
@@ -102,7 +102,7 @@ private:
     std::string Expand(std::string_view value, const Scope& scope, pugi::xml_node node) const;
 
     std::filesystem::path folder;
-    const AssetLibrary& sprites;
+    SpriteLookup findSprite;
     BehaviourTypes behaviourTypes;
     StyleBook styles;
     std::vector<std::unique_ptr<TemplateFile>> sheets;
