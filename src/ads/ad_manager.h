@@ -51,6 +51,7 @@ private:
         engine::Duration nextLoadAttemptTime{};
     };
 
+    bool IsProviderInitialized() const;
     void OnProviderInitialized(bool success, const std::string& message);
     void ScheduleInitializationRetry();
     engine::Duration GetInitializationRetryWait() const;
@@ -67,8 +68,8 @@ private:
     std::optional<AdShowResult> FindRefusal(AdPlacement placement);
     void LoadThenShowWhenReady();
     engine::Wait CheckReadiness();
+    bool IsReadyCheckDue(engine::Duration now) const;
     engine::Wait WaitForNextReadinessPass();
-    engine::Duration NextReadyCheckTime() const;
     void ShowWithTimeout();
     void FinishShow(const std::optional<AdShowResult>& answer);
     engine::Duration ShowTimeout() const;

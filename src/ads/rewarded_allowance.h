@@ -31,6 +31,7 @@ public:
 
 private:
     void ResetRewardedDailyCounterIfNeeded();
+    int GetRewardedDailyLimit() const;
 
     const AdSettings& settings;
     Preferences& preferences;

@@ -25,12 +25,15 @@ public:
 
 private:
     void InitializeBridge(bool verboseLog, const AdInitCallback& completed);
+    void LoadIfConfigured(const std::string& placementId);
+    void PreloadConfiguredPlacements();
     void SubscribeToBridgeEvents();
     void OnBridgeRewardedLoadFailed(const std::string& placementId, const std::string& code,
                                     const std::string& message);
 
     AdBridgeRegistry registry;
     AdBridgeOperations bridge;
+    bool hasSettings = false;
     bool subscribed = false;
     bool initialized = false;
 };

@@ -29,8 +29,8 @@ public:
     /// There is one in every `Authorized` state.
     std::optional<TapAccountIdentity> CurrentAccount() const;
 
-    /// The current account's, made when first asked for, which reads and may write that account's state file.
-    /// Null without an account or without both leaderboard ids.
+    /// That of the account signed in last, made when first asked for, which reads and may write that account's state
+    /// file. Null until an account has signed in, and without both leaderboard ids.
     std::shared_ptr<ITapLeaderboardService> LeaderboardService();
 
 private:

@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "platform/local/local_tap_sdk.h"
+#include "platform/scene_platform.h"
+#include "support/base/captured_log.h"
+#include "support/base/memory_file_store.h"
+#include "support/engine/driven_frames.h"
+
+namespace zuvazoved::platform {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using enum TapGateState;
+
+TapSdkSettings ConfiguredSettings() {
+    TapSdkSettings settings;
+    settings.clientId = "local-client";
+    settings.clientToken = "local-token";
+    return settings;
+}
+
+/// One process: a local platform that outlives the scenes made on it.
+struct LocalPlatform : testing::Test, test::DrivenFrames {
+    LocalPlatform() {
+        deliverDue = [this] { sdk->DeliverDue(); };
+    }
+
+    void StartScene() {
+        states.clear();
+        scene.emplace(*sdk, ConfiguredSettings(), files, scheduler);
+        ASSERT_TRUE(
+            scene->Start([this](TapGateState state, TapRetryAction, std::string_view) { states.push_back(state); }));
+        Settle();
+    }
+
+    void MakeSdk(LocalPlatformSettings local) {
+        scene.reset();
+        sdk.emplace(std::move(local), ConfiguredSettings(), files, clock, engine::Pace::Lockstep);
+    }
+
+    test::MemoryFileStore files;
+    std::optional<LocalTapSdk> sdk{std::in_place, LocalPlatformSettings{}, ConfiguredSettings(), files,
+                                   clock,         engine::Pace::Lockstep};
+    std::optional<ScenePlatform> scene;
+    std::vector<TapGateState> states;
+};
+
+TEST_F(LocalPlatform, SignsInTheLocalPlayerAndKeepsTheAccountForTheNextScene) {
+    StartScene();
+    EXPECT_THAT(states, ElementsAre(Booting, Authenticating, CheckingCompliance, Authorized));
+    EXPECT_EQ(scene->CurrentAccount()->OpenId, "local-player");
+
+    StartScene();
+    EXPECT_THAT(states, ElementsAre(Booting, CheckingCompliance, Authorized));
+}
+
+TEST_F(LocalPlatform, CanRefuseASignInAndBlockPlayLater) {
+    LocalPlatformSettings local;
+    local.signIns = {LocalSignIn::Cancel, LocalSignIn::Succeed};
+    local.laterComplianceCode = 1050;
+    local.laterComplianceSeconds = 5;
+    MakeSdk(local);
+    StartScene();
+    EXPECT_EQ(states.back(), RetryableError);
+
+    scene->Retry();
+    Settle();
+    EXPECT_EQ(states.back(), Authorized);
+    Advance(5s);
+    EXPECT_EQ(states.back(), Blocked);
+}
+
+TEST_F(LocalPlatform, ANewSceneHearsNothingMeantForTheOldOne) {
+    LocalPlatformSettings local;
+    local.laterComplianceCode = 1030;
+    local.laterComplianceSeconds = 1;
+    MakeSdk(local);
+    StartScene();
+    scene.reset();
+    Advance(2s);
+    SUCCEED();
+}
+
+TEST_F(LocalPlatform, RanksTheWeeksBestOfEveryLocalAccount) {
+    StartScene();
+    const auto service = scene->LeaderboardService();
+    ASSERT_TRUE(service);
+    EXPECT_EQ(service, scene->LeaderboardService());
+    service->RecordFloorReached(false, 12);
+    service->SubmitPendingAsync(nullptr);
+    Settle();
+
+    std::optional<TapLeaderboardModeResult> result;
+    service->LoadModeAsync(false, 50, [&](const auto& answer) { result = answer.value; });
+    Settle();
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->Entries.size(), 1u);
+    EXPECT_EQ(result->Entries[0], (TapLeaderboardRecord{1, "本地玩家", "local-player", 12, true}));
+    ASSERT_TRUE(result->CurrentPlayer);
+    EXPECT_EQ(result->CurrentPlayer->Score, 12);
+}
+
+}  // namespace
+}  // namespace zuvazoved::platform
