@@ -252,6 +252,10 @@ void TemplateReader::BuildLabel(Element& button, const Attributes& labelAttribut
 void TemplateReader::WriteAll(AttributeWriter& writer, const Attributes& attributes, std::string_view tag) {
     const auto write = [&](const WrittenAttribute& attribute) {
         if (!IsKnownAttribute(attribute.name)) {
+            // A style may carry a label for the buttons among its users.
+            if (!attribute.required && IsLabelAttribute(attribute.name)) {
+                return;
+            }
             Fail(*attribute.file, attribute.node, fmt::format("unknown attribute '{}'", attribute.name));
         }
         try {
