@@ -80,7 +80,7 @@ TEST(Templates, IncludeOtherFilesWithOverridesSetsAndChildren) {
     const Element& second = *row->Children().at(1);
     EXPECT_EQ(Descendant(second, "Caption").text->value, "?");
     EXPECT_EQ(Descendant(second, "Slot").Children().front()->name, "Extra");
-    EXPECT_EQ(library.TemplateNames(), (std::vector<std::string>{"badge", "badge_row", "popup"}));
+    EXPECT_EQ(library.TemplateNames(), (std::vector<std::string>{"badge", "badge_row", "card_list", "popup"}));
 }
 
 TEST(Templates, ACopyLaysOutAndTakesTaps) {
