@@ -96,6 +96,10 @@ TEST(Templates, ACopyLaysOutAndTakesTaps) {
     EXPECT_EQ(driver.Find("Cancel")->Bounds().Width() * 2, driver.Find("Confirm")->Bounds().Width());
     EXPECT_TRUE(driver.ShowsText("选项 6"));
     EXPECT_TRUE(driver.OverflowingTexts().empty());
+
+    const test::TemporaryFolder shots;
+    driver.SavePng(shots.Path() / "popup" / "screen.png");
+    EXPECT_GT(std::filesystem::file_size(shots.Path() / "popup" / "screen.png"), 1000u);
 }
 
 struct Spin final : Behaviour {
