@@ -34,6 +34,7 @@ build() (
     cd "$project_root"
     preset=$1
     shift
-    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING
+    # Configure again when the presets changed, so that a new cache variable reaches an old build folder.
+    [ "build/$preset/build.ninja" -nt CMakePresets.json ] || cmake --preset "$preset" --log-level=WARNING
     cmake --build --preset "$preset" ${1:+--target "$@"}
 )

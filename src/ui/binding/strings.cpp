@@ -9,9 +9,4 @@ std::string StripRichTextTags(std::string_view value) {
     return value.empty() ? std::string() : RichTextTagRegex.Replace(value, "");
 }
 
-std::string StripUiIconPrefix(std::string_view value) {
-    static const Regex IconPrefix(R"(^[^\p{L}\p{N}\[\(（]+\s*)");
-    return value.empty() ? std::string() : IconPrefix.Replace(value, "");
-}
-
 }  // namespace zuvazoved::ui
