@@ -73,6 +73,31 @@ TEST_F(CombatActions, ACastPaysItsEnergyAndACooldownThatTheRoundEndTakesOneOf) {
     EXPECT_LT(game.battle.enemies[0].hp, 1000);
 }
 
+TEST_F(CombatActions, ACooldownHoldsForItsRoundsUnlessTheSpellEchoes) {
+    GivePassive(game, "咒语回响");
+    const CombatAction fireball{.Name = "火球术"};  // cooldown 2
+    const CombatAction slash{.Name = "斩击"};
+    game.battle.remainingPlayerActions = 2;
+    ResolveCombatAction(game, fireball);  // the echo's draw of 0.99 misses
+
+    // Refused for the rest of round 1 and in rounds 2 and 3.
+    for (int round = 1; round <= 3; ++round) {
+        ASSERT_EQ(game.battle.combatTurn, round);
+        const int energy = game.character.playerMp;
+        ResolveCombatAction(game, fireball);
+        EXPECT_EQ(game.shell.footerMessage, fmt::format("技能【火球术】冷却中，剩余 {} 回合。", 4 - round));
+        EXPECT_EQ(game.character.playerMp, energy);
+        ResolveCombatAction(game, slash);
+    }
+
+    ASSERT_EQ(game.battle.combatTurn, 4);
+    random.defaultValue = 0.1f;
+    ResolveCombatAction(game, fireball);
+    EXPECT_TRUE(Logged("🔁 咒语回响触发，【火球术】本次不进入冷却。"));
+    EXPECT_EQ(game.battle.combatTurn, 5);
+    EXPECT_EQ(GetCooldown(game, "火球术"), 0);
+}
+
 TEST_F(CombatActions, ResonanceIsConsumedByTheSkillAfterTheOneThatGrantsIt) {
     random.defaultValue = 0;
     Act("元素共鸣");
