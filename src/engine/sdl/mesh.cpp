@@ -1,6 +1,8 @@
 #include "engine/sdl/mesh.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace zuvazoved::engine {
 
@@ -52,18 +54,41 @@ bool SameColor(const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
+bool IsAxisAligned(const std::array<SDL_Vertex, 4>& corners) {
+    const auto& [upperLeft, upperRight, lowerLeft, lowerRight] = corners;
+    return upperLeft.position.y == upperRight.position.y && lowerLeft.position.y == lowerRight.position.y &&
+           upperLeft.position.x == lowerLeft.position.x && upperRight.position.x == lowerRight.position.x;
+}
+
 /// The software renderer copies such a quad as a rectangle, texel for pixel; any other it rasterises as triangles.
 bool IsPlainRectangle(const std::array<SDL_Vertex, 4>& corners) {
     const auto& [upperLeft, upperRight, lowerLeft, lowerRight] = corners;
-    return upperLeft.position.y == upperRight.position.y && lowerLeft.position.y == lowerRight.position.y &&
-           upperLeft.position.x == lowerLeft.position.x && upperRight.position.x == lowerRight.position.x &&
-           SameColor(upperLeft.color, upperRight.color) && SameColor(upperLeft.color, lowerLeft.color) &&
-           SameColor(upperLeft.color, lowerRight.color);
+    return IsAxisAligned(corners) && SameColor(upperLeft.color, upperRight.color) &&
+           SameColor(upperLeft.color, lowerLeft.color) && SameColor(upperLeft.color, lowerRight.color);
+}
+
+/// The renderer cuts a rectangle's position and its size to whole pixels apart, which can leave a pixel uncovered
+/// between two parts that share an edge. Each edge is rounded on its own instead, so that a shared edge stays shared;
+/// a part that had any breadth keeps at least a pixel of it.
+std::array<SDL_Vertex, 4> SnappedToPixels(std::array<SDL_Vertex, 4> corners) {
+    const auto snap = [](float from, float to) {
+        const float first = std::round(from);
+        const float last = std::round(to);
+        return std::pair{first, to > from && last <= first ? first + 1 : last};
+    };
+    const auto [left, right] = snap(corners[0].position.x, corners[1].position.x);
+    const auto [top, bottom] = snap(corners[0].position.y, corners[2].position.y);
+    corners[0].position = {left, top};
+    corners[1].position = {right, top};
+    corners[2].position = {left, bottom};
+    corners[3].position = {right, bottom};
+    return corners;
 }
 
 }  // namespace
 
-void Mesh::Quad(const std::array<SDL_Vertex, 4>& corners) {
+void Mesh::Quad(const std::array<SDL_Vertex, 4>& given) {
+    const std::array<SDL_Vertex, 4> corners = IsAxisAligned(given) ? SnappedToPixels(given) : given;
     if (!texture && IsPlainRectangle(corners)) {
         // A filled rectangle takes the renderer's quickest road, which triangles do not.
         Flush();

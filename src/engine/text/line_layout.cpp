@@ -87,6 +87,10 @@ bool Ellipsize(std::vector<LineRange>& lines, const ShapedCodePoints& shaped, co
                 end = i;
             }
         }
+        // The ellipsis follows the last character shown, not the space after it.
+        while (end > line.begin && TakesNoRoomAtLineEnd(codePoints[end - 1])) {
+            --end;
+        }
         line = MakeLine(codePoints, widths, line.begin, end);
         line.width += ellipsis.advance * fontSize;
         line.ellipsis = true;

@@ -1,3 +1,4 @@
+#include <array>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,34 @@ TEST_F(PainterTest, RoundedBoxesKeepTheirCornersAndGradientsRunDownward) {
     EXPECT_GT(bottom.b, 230);
     EXPECT_LT(bottom.r, 25);
     EXPECT_EQ(At(560, 1200), Letterbox);
+}
+
+TEST_F(PainterTest, BoxesWhoseEdgesFallBetweenPixelsLeaveNoSeamInside) {
+    // Each box is cut into corners, sides and a middle; none of their edges lies on a whole pixel here.
+    const std::array<Draw, 4> boxes{Box({{41.3f, 1001.1f}, {1033.7f, 1201.5f}}, Red, 40),
+                                    Box({{55.1f, 1251.3f}, {1057.3f, 1301.7f}}, Red),
+                                    Box({{33.3f, 1401.7f}, {1021.9f, 1603.3f}}, Color{0, 0, 255, 128}, 36),
+                                    Box({{47.5f, 1701.3f}, {1029.9f, 1751.1f}}, Color{0, 0, 255, 128})};
+    for (const Draw& unshifted : boxes) {
+        for (const float shift : {0.0f, 0.4f, 0.9f, 1.3f, 2.7f}) {
+            Draw box = unshifted;
+            box.box = {box.box.min + Vec2{shift, shift}, box.box.max + Vec2{shift * 3, shift * 2}};
+            canvas.Paint({box});
+            const Rect& area = box.box;
+            const float inset = std::get<Image>(box.content).radius + 4;
+            const std::uint32_t middle = At(area.Center().x, area.Center().y);
+            for (float x = area.min.x + 4; x < area.max.x - 4; x += 2) {
+                for (float y = area.min.y + inset; y < area.max.y - inset; y += 2) {
+                    ASSERT_EQ(At(x, y), middle) << "at unit " << x << ", " << y;
+                }
+            }
+            for (float x = area.min.x + inset; x < area.max.x - inset; x += 2) {
+                for (const float y : {area.min.y + 4, area.max.y - 4}) {
+                    ASSERT_EQ(At(x, y), middle) << "at unit " << x << ", " << y;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(PainterTest, AnOutlineThinnerThanAPixelStillShowsOne) {

@@ -144,6 +144,20 @@ TEST_F(TypesetterTest, AnUnwrappedLineTooLongEndsInAnEllipsis) {
     EXPECT_FALSE(Shape("这是一行很长很长的说明文字", style, {300, 60})->truncated);
 }
 
+TEST_F(TypesetterTest, AnEllipsisFollowsTheLastCharacterRatherThanASpace) {
+    TextStyle style = Style(40);
+    style.wrap = false;
+    style.alignment = Alignment::UpperRight;
+    const float shown = typesetter->Measure("说明", style, 0).x;
+    const float ellipsis = typesetter->Measure("…", style, 0).x;
+    // Room for the two characters, the space and the ellipsis, but not for the next character.
+    const float width = typesetter->Measure("说明 ", style, 0).x + ellipsis + 5;
+    const ShapedText cut = *Shape("说明 很长很长的文字", style, {width, 60});
+    ASSERT_TRUE(cut.truncated);
+    EXPECT_NEAR(cut.size.x, shown + ellipsis, 0.5f);
+    EXPECT_NEAR(cut.glyphs.back().origin.x, width - ellipsis, 0.5f) << "right aligned, the ellipsis ends at the edge";
+}
+
 TEST_F(TypesetterTest, ShrinksAsFarAsTheMinimumSizeToFit) {
     TextStyle style = Style(40);
     style.wrap = false;
