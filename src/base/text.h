@@ -30,7 +30,7 @@ bool IsWhiteSpace(char32_t codePoint);
 
 /// A decimal digit of any script.
 bool IsDecimalDigit(char32_t codePoint);
-/// A letter or a decimal digit of any script.
+/// A letter or a number of any script: a digit, a numeral such as Ⅱ, or a sign such as ①.
 bool IsLetterOrDigit(char32_t codePoint);
 
 /// Without the Unicode white space at either end.

@@ -38,6 +38,7 @@ TEST(Text, StripsTheIconThatLeadsALabel) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"🎲 全押！", "全押！"},   {"⚔️ 迎战", "迎战"}, {"（免费）休息", "（免费）休息"},
         {"[A] 选项", "[A] 选项"}, {"3 金币", "3 金币"},      {"", ""},
+        {"✨ ①号", "①号"},         {"Ⅱ 阶", "Ⅱ 阶"},
     };
     for (const auto& [label, stripped] : cases) {
         EXPECT_EQ(StripUiIconPrefix(label), stripped) << label;

@@ -121,18 +121,6 @@ void Mesh::Quad(const std::array<SDL_Vertex, 4>& given) {
     }
 }
 
-void Mesh::Grid(const std::array<SDL_Vertex, 16>& points, bool withMiddle) {
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column) {
-            if (!withMiddle && row == 1 && column == 1) {
-                continue;
-            }
-            const std::size_t corner = row * 4 + column;
-            Quad({points[corner], points[corner + 1], points[corner + 4], points[corner + 5]});
-        }
-    }
-}
-
 void Mesh::Flush() {
     if (!indices.empty()) {
         if (!texture) {

@@ -24,9 +24,6 @@ public:
     /// Upper left, upper right, lower left, lower right.
     void Quad(const std::array<SDL_Vertex, 4>& corners);
 
-    /// Four rows of four vertices from the top, the nine cells between them; the middle one optional.
-    void Grid(const std::array<SDL_Vertex, 16>& points, bool withMiddle);
-
     void Flush();
 
 private:
