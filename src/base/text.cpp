@@ -79,6 +79,34 @@ bool IsDecimalDigit(char32_t codePoint) {
     return CategoryOf(codePoint) == UTF8PROC_CATEGORY_ND;
 }
 
+bool IsLetterOrDigit(char32_t codePoint) {
+    switch (CategoryOf(codePoint)) {
+        case UTF8PROC_CATEGORY_LU:
+        case UTF8PROC_CATEGORY_LL:
+        case UTF8PROC_CATEGORY_LT:
+        case UTF8PROC_CATEGORY_LM:
+        case UTF8PROC_CATEGORY_LO:
+        case UTF8PROC_CATEGORY_ND:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string StripUiIconPrefix(std::string_view label) {
+    // White space is neither a letter nor a digit, so the run takes the spaces after the icon with it.
+    std::string_view rest = label;
+    while (!rest.empty()) {
+        std::string_view next = rest;
+        const char32_t codePoint = PopCodePoint(next);
+        if (IsLetterOrDigit(codePoint) || codePoint == U'[' || codePoint == U'(' || codePoint == U'（') {
+            break;
+        }
+        rest = next;
+    }
+    return std::string(rest);
+}
+
 std::string_view Trim(std::string_view text) {
     std::size_t begin = text.size();
     std::size_t end = text.size();

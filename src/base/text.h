@@ -30,10 +30,15 @@ bool IsWhiteSpace(char32_t codePoint);
 
 /// A decimal digit of any script.
 bool IsDecimalDigit(char32_t codePoint);
+/// A letter or a decimal digit of any script.
+bool IsLetterOrDigit(char32_t codePoint);
 
 /// Without the Unicode white space at either end.
 std::string_view Trim(std::string_view text);
 
+/// Without the icon that leads a label: the characters before the first letter, digit or opening bracket, and the
+/// white space after them. "🎲 全押！" gives "全押！".
+std::string StripUiIconPrefix(std::string_view label);
 /// Empty, or nothing but white space.
 bool IsBlank(std::string_view text);
 

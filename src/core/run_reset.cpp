@@ -1,5 +1,6 @@
 #include "core/run_reset.h"
 
+#include "rules/battle/battle_setup.h"
 #include "state/queries.h"
 
 namespace zuvazoved {
@@ -16,6 +17,9 @@ void ResetRunDraftForNewAdventure(Game& game) {
     game.battle.selectedActionIndex = -1;
     game.battle.selectedItemIndex = -1;
     game.battle.combatLog.clear();
+
+    // The battle values follow the fresh run, at full health.
+    ResetCombatState(game, true);
 }
 
 }  // namespace zuvazoved

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/character/player_stats.h"
 #include "support/state/test_game.h"
 
 namespace zuvazoved::test {
@@ -23,7 +24,8 @@ TEST_F(RunReset, NothingOfTheLastRunLeaksIntoTheNext) {
     EXPECT_FALSE(game.character.HasClass());
     EXPECT_TRUE(game.character.selectedTalents.empty());
     EXPECT_EQ(game.character.accumulators, RunAccumulators{});
-    EXPECT_EQ(game.character.playerHp, 360);
+    EXPECT_EQ(game.character.playerMaxHp, GetSelectedClassBaseStats(game).Hp) << "re-derived from the fresh run";
+    EXPECT_EQ(game.character.playerHp, game.character.playerMaxHp);
     EXPECT_EQ(game.run.runFloor, 1);
     EXPECT_EQ(game.run.runGold, 50);
     EXPECT_EQ(game.shell.activeFooterPanel, FooterFeaturePanel::None);

@@ -34,6 +34,9 @@ CombatAllyTarget PickLowestHealthAllyTarget(const Game& game);
 /// Draws among the living by their aggro weights.
 CombatAllyTarget PickEnemyAllyTarget(Game& game);
 
+/// How strongly a fighter of that class draws the enemies' attacks.
+int GetCombatAggroWeightForClass(std::string_view classId, const BaseStats& stats);
+
 /// Nothing for an invalid target.
 void QueueSkillEffectForAllyTarget(Game& game, CombatAllyTarget target, SkillEffectKind kind);
 

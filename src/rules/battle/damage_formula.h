@@ -24,6 +24,15 @@ DamageResult CalcPlayerDamageAgainstEnemy(Game& game, const CombatNumber& attack
 DamageResult CalcEnemyDamageAgainstMercenary(Game& game, const CombatNumber& attackerStat, float coeff,
                                              int rosterIndex);
 
+/// The formula itself. `targetBuffs` may be null; `targetEnemyIndex` is -1 for a target that is no enemy slot.
+DamageResult CalcDamageAgainstDef(Game& game, const CombatNumber& attackerStat, float coeff, bool attackerIsPlayer,
+                                  bool forceCrit, const CombatNumber& defenderDef, BuffMap* targetBuffs,
+                                  int targetEnemyIndex);
+
+/// A skill's bonus against one kind of creature, applied to each rolled hit. At least 1 when it applies.
+CombatNumber ApplySkillTargetTagBonus(const Game& game, const SkillEffect* effect, int enemyIndex,
+                                      const CombatNumber& damage);
+
 // The steps that every roll has in common, a mercenary's included.
 
 /// What is left of `def` under the armour break among `targetBuffs`.

@@ -17,7 +17,18 @@ CombatNumber ApplyDamageToEnemyIndex(Game& game, int enemyIndex, const CombatNum
 /// With the talent "venom_blast", five stacks of poison burst on every enemy and three remain.
 void TryTriggerVenomBlast(Game& game);
 
+/// With the talent "holy_echo", part of a skill's heal strikes every enemy.
+void ApplyHolyEchoDamage(Game& game, const CombatNumber& heal);
+
 /// Passes a tick of burn on to the first living enemy other than its source.
 bool TrySpreadEquipmentBurn(Game& game, int sourceEnemyIndex, const CombatNumber& burnDamage, float triggerRoll);
+
+// The player's reactions to a hit on the player's side.
+
+/// Strikes back at the attacker, or at the first living enemy when the attacker has fallen.
+void HandlePlayerDodgeCounter(Game& game, int attackerEnemyIndex);
+bool TryApplyEquipmentPassiveShield(Game& game, float triggerRoll);
+/// Once a battle, for all mercenaries together.
+bool TryApplyDivineIntervention(Game& game, MercenaryUnit& mercenary, float triggerRoll);
 
 }  // namespace zuvazoved

@@ -8,4 +8,7 @@ namespace zuvazoved {
 /// skill and looking for the end of the battle are left to the caller.
 void ExecutePlayerSkill(Game& game, const SkillDef& skill);
 
+/// With the talent "archmage", a critical magic hit stuns an enemy side that is not stunned yet.
+void TryApplyArchmageCritStun(Game& game, bool isCrit, bool magicDamage);
+
 }  // namespace zuvazoved

@@ -7,6 +7,8 @@
 namespace zuvazoved {
 
 int GetPlayerActionsPerRound(const Game& game);
+/// The same rule for the extra actions that talents give.
+int GetPlayerActionsPerRound(int extraActionPerTurn);
 
 /// Spends one of the player's actions; after the last, plays the rest of the round.
 void CompletePlayerAction(Game& game);

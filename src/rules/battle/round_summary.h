@@ -7,6 +7,9 @@
 // The one line that a quick battle writes for each round. Outside a quick battle nothing is tracked.
 namespace zuvazoved {
 
+/// Forgets the summaries and the figures of the round.
+void ResetQuickBattleRoundTracking(Game& game);
+
 void BeginQuickBattleRoundTracking(Game& game, int turn);
 
 /// A hit by the player's side; `total` includes what the enemy's shield absorbed.

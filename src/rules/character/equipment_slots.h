@@ -13,7 +13,7 @@ namespace zuvazoved {
 const EquipItem* FindEquipById(const Game& game, std::string_view id);
 bool HasEquipById(const Game& game, std::string_view id);
 
-/// Null for an empty slot. It takes the same time however large the inventory is.
+/// Null for an empty slot.
 const EquipItem* TryGetEquippedItem(const Game& game, EquipSlot slot);
 EquipItem* TryGetEquippedItem(Game& game, EquipSlot slot);
 

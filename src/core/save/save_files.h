@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "state/game.h"
+
+// The names of the save files. Each account has its own runs and meta progress; the quick-select settings and the
+// owner marker are shared by the device.
+namespace zuvazoved {
+
+inline constexpr std::string_view SaveFilePrefix = "zuvazoved_";
+inline constexpr std::string_view RunSaveFileName = "zuvazoved_run_save.json";
+inline constexpr std::string_view HardcoreRunSaveFileName = "zuvazoved_hardcore_run_save.json";
+inline constexpr std::string_view MetaProgressFileName = "zuvazoved_meta_progress.json";
+inline constexpr std::string_view QuickSelectSettingsFileName = "zuvazoved_quick_select_settings.json";
+inline constexpr std::string_view LegacySaveOwnerFileName = "zuvazoved_legacy_save_owner.json";
+
+/// The name unchanged without an account; else "zuvazoved_" + key + "_" + the name without its own prefix.
+std::string BuildAccountScopedSaveFileName(const Game& game, std::string_view legacyFileName);
+
+std::string GetRunSaveFileName(const Game& game, bool hardcoreMode);
+std::string GetMetaProgressFileName(const Game& game);
+
+/// Where the file is, for the player to read.
+std::string GetRunSavePath(const Game& game, bool hardcoreMode);
+
+}  // namespace zuvazoved

@@ -1,0 +1,87 @@
+#include "core/save/legacy_migration.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/json.h"
+#include "support/base/captured_log.h"
+#include "support/state/test_game.h"
+
+namespace zuvazoved::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr std::string_view First = "aaaaaaaaaaaaaaaa";
+constexpr std::string_view Second = "bbbbbbbbbbbbbbbb";
+
+struct LegacyMigrationTest : testing::Test, TestGame {
+    void SetUp() override {
+        files.contents["zuvazoved_run_save.json"] = "run";
+        files.contents["zuvazoved_meta_progress.json"] = "meta";
+    }
+
+    void SignIn(std::string_view key) {
+        game.shell.tapAccountStorageKey = key;
+        MigrateLegacySaveFilesForTapAccount(game);
+    }
+
+    JsonObject Marker() const { return JsonObject::Parse(files.contents.at("zuvazoved_legacy_save_owner.json")); }
+};
+
+TEST_F(LegacyMigrationTest, TheFirstAccountGetsCopiesAndLaterOnesNone) {
+    SignIn(First);
+    EXPECT_EQ(files.contents.at("zuvazoved_aaaaaaaaaaaaaaaa_run_save.json"), "run");
+    EXPECT_EQ(files.contents.at("zuvazoved_aaaaaaaaaaaaaaaa_meta_progress.json"), "meta");
+    EXPECT_FALSE(files.contents.contains("zuvazoved_aaaaaaaaaaaaaaaa_hardcore_run_save.json"));
+    EXPECT_EQ(files.contents.at("zuvazoved_run_save.json"), "run");
+    EXPECT_EQ(Marker().Find<std::string>("accountKey"), First);
+    EXPECT_EQ(Marker().Find<bool>("migrated"), true);
+
+    SignIn(Second);
+    EXPECT_FALSE(files.contents.contains("zuvazoved_bbbbbbbbbbbbbbbb_run_save.json"));
+    EXPECT_EQ(Marker().Find<std::string>("accountKey"), First);
+}
+
+TEST_F(LegacyMigrationTest, CopiesOnlyOnceAndNeverOverAnAccountsOwnFile) {
+    files.contents["zuvazoved_aaaaaaaaaaaaaaaa_meta_progress.json"] = "own";
+    SignIn(First);
+    EXPECT_EQ(files.contents.at("zuvazoved_aaaaaaaaaaaaaaaa_meta_progress.json"), "own");
+
+    // The settled run is gone; the next start must not bring it back.
+    files.contents.erase("zuvazoved_aaaaaaaaaaaaaaaa_run_save.json");
+    SignIn(First);
+    EXPECT_FALSE(files.contents.contains("zuvazoved_aaaaaaaaaaaaaaaa_run_save.json"));
+}
+
+TEST_F(LegacyMigrationTest, AnUnfinishedClaimIsFinishedAndAnEmptyOneIsTaken) {
+    files.contents["zuvazoved_legacy_save_owner.json"] = R"({"accountKey": "aaaaaaaaaaaaaaaa"})";
+    SignIn(First);
+    EXPECT_TRUE(files.contents.contains("zuvazoved_aaaaaaaaaaaaaaaa_run_save.json"));
+
+    files.contents["zuvazoved_legacy_save_owner.json"] = R"({"accountKey": ""})";
+    SignIn(Second);
+    EXPECT_TRUE(files.contents.contains("zuvazoved_bbbbbbbbbbbbbbbb_run_save.json"));
+    EXPECT_THAT(Marker().Keys(), ElementsAre("accountKey", "migrated"));
+}
+
+TEST_F(LegacyMigrationTest, WithoutAnAccountNothingHappens) {
+    const auto before = files.contents;
+    SignIn("");
+    EXPECT_EQ(files.contents, before);
+}
+
+TEST_F(LegacyMigrationTest, AFailureLogsTheKindOfErrorAndCopiesNoMore) {
+    CapturedLog log;
+    files.FailWrites("meta");
+    SignIn(First);
+    EXPECT_THAT(log.warnings, ElementsAre("[TapTap] Legacy save migration failed: FileError"));
+    EXPECT_EQ(Marker().Find<bool>("migrated"), std::nullopt);
+
+    files.StopFailing();
+    SignIn(First);
+    EXPECT_EQ(files.contents.at("zuvazoved_aaaaaaaaaaaaaaaa_meta_progress.json"), "meta");
+}
+
+}  // namespace
+}  // namespace zuvazoved::test

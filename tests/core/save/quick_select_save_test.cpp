@@ -1,0 +1,64 @@
+#include "core/save/quick_select_save.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/json.h"
+#include "support/base/captured_log.h"
+#include "support/state/test_game.h"
+
+namespace zuvazoved::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr std::string_view SettingsFile = "zuvazoved_quick_select_settings.json";
+
+struct QuickSelectSaveTest : testing::Test, TestGame {};
+
+TEST_F(QuickSelectSaveTest, RoundTripsAndIsSharedByEveryAccount) {
+    game.shell.tapAccountStorageKey = "0123456789abcdef";
+    game.quickSelect.quickEquipPreference = QuickEquipPreference::Find("discard");
+    game.quickSelect.quickShopPreference = QuickShopPreference::Find("skip");
+    game.quickSelect.quickMercenaryPreference = QuickMercenaryPreference::Find("best");
+    game.quickSelect.quickEventChoiceIndices["fountain"] = 2;
+    const QuickSelectState saved = game.quickSelect;
+
+    SaveQuickSelectSettings(game);
+    const JsonObject json = JsonObject::Parse(files.contents.at(std::string(SettingsFile)));
+    EXPECT_THAT(json.Keys(), ElementsAre("equipPreference", "shopPreference", "mercenaryPreference", "eventChoices"));
+
+    game.quickSelect = {};
+    game.shell.tapAccountStorageKey.clear();
+    LoadQuickSelectSettings(game);
+    EXPECT_EQ(game.quickSelect, saved);
+}
+
+TEST_F(QuickSelectSaveTest, NormalisesWhatItLoads) {
+    files.contents[std::string(SettingsFile)] =
+        R"({"equipPreference": "ask", "shopPreference": "hoard", "eventChoices": ["shrine:-3", "gamble:1", "bad"]})";
+    LoadQuickSelectSettings(game);
+    EXPECT_EQ(game.quickSelect.quickEquipPreference.Text(), "ask");
+    EXPECT_EQ(game.quickSelect.quickShopPreference.Text(), "buy");
+    EXPECT_EQ(game.quickSelect.quickMercenaryPreference.Text(), "ask");
+    EXPECT_EQ(game.quickSelect.quickEventChoiceIndices.value_or("shrine", -1), 0);
+    EXPECT_EQ(game.quickSelect.quickEventChoiceIndices.value_or("gamble", -1), 1);
+    EXPECT_EQ(game.quickSelect.quickEventChoiceIndices.size(), 2U);
+}
+
+TEST_F(QuickSelectSaveTest, ABadFileKeepsTheDefaults) {
+    CapturedLog log;
+    files.contents[std::string(SettingsFile)] = R"({"equipPreference": "equip", "eventChoices": "fountain:1"})";
+    game.quickSelect.quickEventChoiceIndices["x"] = 1;
+    LoadQuickSelectSettings(game);
+    EXPECT_EQ(game.quickSelect, QuickSelectState{});
+    ASSERT_EQ(log.warnings.size(), 1U);
+    EXPECT_TRUE(log.warnings[0].starts_with("[ZuvazoVed] Failed to load quick select settings: "));
+
+    files.FailWrites();
+    SaveQuickSelectSettings(game);
+    EXPECT_EQ(log.warnings.back(), "[ZuvazoVed] Failed to save quick select settings: disk failure");
+}
+
+}  // namespace
+}  // namespace zuvazoved::test
