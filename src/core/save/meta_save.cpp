@@ -12,6 +12,7 @@
 #include "base/saturating.h"
 #include "base/text.h"
 #include "content/growth.h"
+#include "core/growth.h"
 #include "core/save/save_files.h"
 #include "state/queries.h"
 
@@ -95,7 +96,7 @@ MetaProgressData Decode(const JsonObject& json) {
 int LegacyGrowthRefund(int level) {
     int refund = 0;
     for (int bought = 0; bought < std::min(level, LegacyMercenaryRosterGrowthMaxLevel); ++bought) {
-        Increase(refund, LegacyMercenaryRosterGrowthBaseCost * (bought + 1) * (bought + 2) / 2);
+        Increase(refund, GetGrowthCost(LegacyMercenaryRosterGrowthBaseCost, bought));
     }
     return refund;
 }
