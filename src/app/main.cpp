@@ -15,6 +15,7 @@
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/window.h"
 #include "engine/tasks/task_scheduler.h"
+#include "ui/combat/effect_slot_views.h"
 
 namespace {
 
@@ -41,7 +42,9 @@ int Run(const Options& options) {
     SeededRandom random(options.seed.value_or(std::random_device{}()));
     DiskFileStore files(options.dataFolder);
     Preferences preferences(files);
-    engine::AssetLibrary assets(engine::FindAssetFolder());
+    engine::BehaviourTypes behaviourTypes;
+    ui::AddCombatBehaviourTypes(behaviourTypes);
+    engine::AssetLibrary assets(engine::FindAssetFolder(), std::move(behaviourTypes));
     engine::Stage stage(assets);
     engine::TaskScheduler scheduler(clock);
     engine::MixerAudio audio(assets.Folder() / "audio");

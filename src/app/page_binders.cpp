@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "ui/combat/combat_page.h"
+
 namespace zuvazoved::app {
 
 namespace {
@@ -9,6 +11,7 @@ namespace {
 // One line a page.
 constexpr auto Binders = std::to_array<PageBinderEntry>({
     {ScreenPage::MainCity, nullptr},
+    {ScreenPage::Combat, ui::TryBuildCombatPageFromPrefab},
 });
 
 }  // namespace
