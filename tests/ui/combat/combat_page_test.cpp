@@ -5,6 +5,7 @@
 
 #include "combat_fixture.h"
 #include "content/palette.h"
+#include "rules/battle/presentation_queues.h"
 #include "rules/character/bag.h"
 #include "ui/combat/combat_actions.h"
 
@@ -123,6 +124,81 @@ TEST_F(CombatFlow, TheBarOffersOneSlotPerEquippedSkillAndShowsCooldowns) {
     Rebind();
     EXPECT_EQ(driver.TextOf("Action0/Cost"), "CD:2");
     EXPECT_TRUE(driver.Tap("Action0")) << "a skill that cools down can still be tapped";
+}
+
+}  // namespace
+}  // namespace zuvazoved::test
+
+namespace zuvazoved::test {
+namespace {
+
+struct CrowdedCombat : CombatPageFixture {
+    void SetUp() override {
+        EnterFight();
+        const CombatNumber huge = CombatNumber::TryParse("1234" + std::string(181, '0')).value();
+        SetEnemy(0, "死灵之王·艾尔文", huge, huge).shield = huge;
+        SetEnemy(1, "远古熔岩巨龙", CombatNumber(987'654'321), CombatNumber(123'456'789)).def = 999'999'999;
+        SetEnemy(2, "骷髅弓箭手", 123'456'789);
+        game.character.playerHp = game.character.playerMaxHp = 123'456'789;
+        game.battle.playerAtk = huge;
+        game.battle.playerMatk = 987'654'321;
+        game.battle.playerDef = huge;
+        Hire("猩红典狱官", "vampire", "orange").level = 12;
+        Hire("夜影", "assassin", "purple");
+        for (const ItemId item : {ItemId("恢复药水"), ItemId("能量药剂"), ItemId("护盾卷轴"), ItemId("爆裂弹"),
+                                  ItemId("净化药水"), ItemId("狂暴药剂"), ItemId("群疗卷轴"), ItemId("时停沙漏")}) {
+            AddBagItem(game, item, 99);
+        }
+        for (int line = 0; line < 40; ++line) {
+            game.battle.combatLog.push_back(
+                fmt::format("第 {} 回合：你造成 123456789 伤害，敌方造成 98765 伤害，深渊吞噬者·永夜之王 受到 "
+                            "4321 点燃烧伤害",
+                            line));
+        }
+        Rebind();
+    }
+};
+
+TEST_F(CrowdedCombat, EveryTextFitsItsBoxAtTheLargestNumbersAndLongestNames) {
+    EXPECT_THAT(driver.OverflowingTexts(), IsEmpty());
+    EXPECT_THAT(driver.TruncatedTexts(), IsEmpty());
+    EXPECT_TRUE(driver.IsShown("CombatMercCard1"));
+    EXPECT_EQ(driver.TextOf("CombatPlayerCard/HPBarFrame"), "123456789/123456789");
+    driver.SavePng("screens/combat/crowded.png");
+
+    // And after a victory, where the first slot carries the longest text.
+    for (EnemySlot& enemy : game.battle.enemies) {
+        enemy.hp = 0;
+    }
+    Rebind();
+    ASSERT_TRUE(game.battle.IsWon());
+    EXPECT_THAT(driver.OverflowingTexts(), IsEmpty());
+    EXPECT_THAT(driver.TruncatedTexts(), IsEmpty());
+    driver.SavePng("screens/combat/victory.png");
+}
+
+TEST_F(CrowdedCombat, MidEffectEveryCardShowsItsBurstsAndTexts) {
+    const SkillEffectKind kinds[] = {"fire", "slash", "holy", "lightning"};
+    for (int k = 0; k < 4; ++k) {
+        QueueCombatSkillEffect(game, GetEnemyTargetKey(k % 3), kinds[k]);
+    }
+    QueueCombatSkillEffect(game, PlayerTargetKey, "shield");
+    QueueDamageFloatingText(game, GetEnemyTargetKey(0), CombatNumber(123'456'789), true);
+    QueueDamageFloatingText(game, GetEnemyTargetKey(0), CombatNumber(4321), false);
+    QueueDamageFloatingText(game, GetEnemyTargetKey(1), CombatNumber(98765), false);
+    QueueCombatFloatingText(game, GetEnemyTargetKey(2), "闪避", "dodge");
+    QueueHealFloatingText(game, PlayerTargetKey, CombatNumber(5000));
+    QueueShieldGainFloatingText(game, GetMercenaryTargetKey(0), CombatNumber(800));
+    Rebind();
+    ASSERT_TRUE(stage.IsAnimating());
+    for (int frame = 0; frame < 15; ++frame) {
+        stage.Animate(1.0f / 60);
+    }
+    driver.SavePng("screens/combat/mid_effect.png");
+    for (int frame = 0; frame < 60 && stage.IsAnimating(); ++frame) {
+        stage.Animate(1.0f / 60);
+    }
+    EXPECT_FALSE(stage.IsAnimating()) << "the screen goes idle once the texts have risen";
 }
 
 }  // namespace
