@@ -26,6 +26,7 @@ TEST(Templates, ReadStylesDefinesParametersAndRepeats) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(library.FindTemplate("popup"), popup);
     EXPECT_EQ(library.FindTemplate("missing"), nullptr);
+    EXPECT_EQ(library.FindTemplate("styles/base"), nullptr);
     EXPECT_EQ(popup->image->color, (Color{0, 0, 0, 0xB0}));
 
     const Element& card = Descendant(*popup, "Card");
@@ -63,6 +64,7 @@ TEST(Templates, ReadStylesDefinesParametersAndRepeats) {
     EXPECT_EQ(confirm.image->color, Color::FromRgb(0xE6563D));
     EXPECT_EQ(confirm.button->colors.pressed, Color::FromRgb(0x802010));
     EXPECT_EQ(Descendant(confirm, "Label").text->size, 44);
+    EXPECT_TRUE(Descendant(confirm, "Label").text->bold);
     EXPECT_EQ(confirm.sizing.flex, 2);
 }
 
@@ -96,6 +98,10 @@ TEST(Templates, ACopyLaysOutAndTakesTaps) {
     EXPECT_EQ(driver.Find("Cancel")->Bounds().Width() * 2, driver.Find("Confirm")->Bounds().Width());
     EXPECT_TRUE(driver.ShowsText("选项 6"));
     EXPECT_TRUE(driver.OverflowingTexts().empty());
+
+    const test::TemporaryFolder shots;
+    driver.SavePng(shots.Path() / "popup" / "screen.png");
+    EXPECT_GT(std::filesystem::file_size(shots.Path() / "popup" / "screen.png"), 1000u);
 }
 
 struct Spin final : Behaviour {
@@ -135,6 +141,7 @@ struct TemplateErrors : testing::Test {
 TEST_F(TemplateErrors, NameTheFileAndTheLine) {
     Write("styles/base", R"(<Styles><Style name="soft" radius="8" size="30"/></Styles>)");
     Write("looping", R"(<Node><Include template="looping"/></Node>)");
+    Write("plain", "<Node/>");
     const std::pair<std::string_view, std::string> cases[] = {
         {"<Node>\n  <Imag/>\n</Node>", "templates/bad.xml:2: unknown element <Imag>"},
         {"<Node>\n\n  <Image colour=\"#FFFFFF\"/>\n</Node>", "templates/bad.xml:3: unknown attribute 'colour'"},
@@ -155,6 +162,12 @@ TEST_F(TemplateErrors, NameTheFileAndTheLine) {
         {"<Node>\n  <Text>\n</Node>", "templates/bad.xml:3:"},
         {"<Template><Param name=\"p\"/><Node/></Template>", "the parameter 'p' needs a default here"},
         {"<Node labelSize=\"3\"/>", "unknown attribute 'labelSize'"},
+        {"<Button labelSize=\"3\"/>", "<Button> has no text for the label's 'size'"},
+        {"<Template><Define name=\"d\"><Node/></Define>\n<Define name=\"d\"><Node/></Define><Node/></Template>",
+         "templates/bad.xml:2: 'd' is defined twice"},
+        {"<Template><Define name=\"d\"><Style name=\"s\"/><Node/></Define><Node/></Template>",
+         "<Style> belongs in <Template>"},
+        {"<Node><Include template=\"plain\" into=\"Nowhere\"/></Node>", "has no element 'Nowhere'"},
     };
     for (const auto& [text, error] : cases) {
         EXPECT_THAT(ErrorOf(text), HasSubstr(error)) << text;

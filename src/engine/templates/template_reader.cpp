@@ -40,7 +40,11 @@ pugi::xml_node ReadBody(const TemplateFile& file, pugi::xml_node holder, std::ve
                 Fail(file, child, "a template holds one element");
             }
             body = child;
-        } else if (tag != "Color" && tag != "Style" && tag != "Define") {
+        } else if (tag == "Color" || tag == "Style" || tag == "Define") {
+            if (std::string_view(holder.name()) != "Template") {
+                Fail(file, child, fmt::format("<{}> belongs in <Template>", tag));
+            }
+        } else {
             Fail(file, child, fmt::format("unknown element <{}>", tag));
         }
     }
@@ -59,7 +63,7 @@ TemplateReader::TemplateReader(std::filesystem::path templateFolder, SpriteLooku
 TemplateReader::~TemplateReader() = default;
 
 std::unique_ptr<Element> TemplateReader::Read(std::string_view name) {
-    if (!std::filesystem::is_regular_file(folder / (std::string(name) + ".xml"))) {
+    if (name.starts_with("styles/") || !std::filesystem::is_regular_file(folder / (std::string(name) + ".xml"))) {
         return nullptr;
     }
     TemplateFile& file = Load(name, nullptr, {});
@@ -89,7 +93,11 @@ TemplateFile& TemplateReader::Load(std::string_view name, const TemplateFile* fr
     if (std::string_view(root.name()) == "Template") {
         styles.Declare(*file, root);
         for (const pugi::xml_node define : root.children("Define")) {
-            file->defines[define.attribute("name").value()] = define;
+            if (!file->defines.emplace(define.attribute("name").value(), define).second) {
+                Fail(*file, define, fmt::format("'{}' is defined twice", define.attribute("name").value()));
+            }
+            std::vector<pugi::xml_node> params;
+            ReadBody(*file, define, params);
         }
         file->body = ReadBody(*file, root, file->params);
     } else if (IsElementTag(root.name())) {

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "engine/sdl/software_canvas.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/typesetter.h"
 
@@ -262,6 +263,10 @@ std::string StageDriver::MissingGlyphs(std::string_view text) const {
         }
     }
     return ToUtf8(missing);
+}
+
+void StageDriver::SavePng(const std::filesystem::path& file, int width, int height) {
+    engine::SaveStagePng(stage, file, width, height);
 }
 
 }  // namespace zuvazoved::test
