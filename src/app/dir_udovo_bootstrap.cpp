@@ -14,6 +14,8 @@
 #include "core/talent_pick.h"
 #include "engine/asset_error.h"
 #include "rules/battle/battle_setup.h"
+#include "ui/audio/audio_clips.h"
+#include "ui/audio/audio_settings.h"
 #include "ui/binding/code_built.h"
 #include "ui/binding/fill.h"
 #include "ui/binding/lookup.h"
@@ -22,35 +24,6 @@
 namespace zuvazoved::app {
 
 namespace {
-
-/// A volume at or below this is silence.
-constexpr float SilentVolume = 0.0001f;
-
-float ClampVolume(float volume) {
-    return std::clamp(volume, 0.0f, 1.0f);
-}
-
-std::string_view CueClip(SfxCue cue) {
-    switch (cue) {
-        case SfxCue::UiClick:
-            return "ui_click";
-        case SfxCue::UiConfirm:
-            return "ui_confirm";
-        case SfxCue::UiCancel:
-            return "ui_cancel";
-        case SfxCue::WeaponAttack:
-            return "weapon_attack";
-        case SfxCue::MagicCast:
-            return "magic_cast";
-        case SfxCue::CombatHit:
-            return "combat_hit";
-        case SfxCue::Victory:
-            return "victory";
-        case SfxCue::Defeat:
-            return "defeat";
-    }
-    return "ui_click";
-}
 
 std::optional<DebugKey> ToDebugKey(char key) {
     switch (key) {
@@ -80,6 +53,7 @@ DirUdovoBootstrap::DirUdovoBootstrap(const GameServices& services)
       stage(services.stage),
       audio(services.audio),
       preferences(services.preferences),
+      clock(services.clock),
       game{services.random, services.clock, services.files, *this} {}
 
 DirUdovoBootstrap::~DirUdovoBootstrap() = default;
@@ -107,6 +81,9 @@ void DirUdovoBootstrap::BuildRoot(engine::Element& canvas) {
         pageRoot = nullptr;
         return;
     }
+    // The players belong to the page root: without it there is no sound either.
+    bgmPlayer = ui::MakeBgmPlayer(audio);
+    sfxPlayer.emplace(ui::MakeSfxPlayer(audio, clock));
     engine::Element* content = ui::FindDirectChild(instance, RuntimeGeneratedContentName);
     if (!content) {
         content = &ui::CreateRect(std::string(RuntimeGeneratedContentName), *instance, {0, 0}, {1, 1}, {0, 0}, {0, 0});
@@ -142,6 +119,11 @@ ui::PageContext DirUdovoBootstrap::MakePageContext() {
         .usePageRootPrefab = usePageRootPrefab,
         .usePagePrefabs = usePagePrefabs,
         .openLeaderboardPanel = leaderboardPanelOpener,
+        .saveAndApplyAudioSettings =
+            [this] {
+                SaveAudioSettings();
+                ApplyAudioSettings();
+            },
     };
 }
 
@@ -185,10 +167,7 @@ void DirUdovoBootstrap::BindCurrentPage(ui::PageContext& context) {
 }
 
 void DirUdovoBootstrap::PlaySfx(SfxCue cue) {
-    if (game.shell.sfxVolume <= SilentVolume) {
-        return;
-    }
-    audio.PlayCue(CueClip(cue));
+    ui::PlaySfx(sfxPlayer ? &*sfxPlayer : nullptr, cue);
 }
 
 void DirUdovoBootstrap::ShowRewardedAdThen(std::string_view scene, std::function<bool()> rewardedAction) {
@@ -215,26 +194,19 @@ void DirUdovoBootstrap::KeyPressed(char key) {
 }
 
 void DirUdovoBootstrap::LoadAudioSettings() {
-    game.shell.musicVolume = ClampVolume(preferences.GetFloat(MusicVolumePrefsKey, DefaultAudioVolume));
-    game.shell.sfxVolume = ClampVolume(preferences.GetFloat(SfxVolumePrefsKey, DefaultAudioVolume));
+    ui::LoadAudioSettings(game.shell, preferences);
 }
 
 void DirUdovoBootstrap::ApplyAudioSettings() {
-    const float music = ClampVolume(game.shell.musicVolume);
-    const float sfx = ClampVolume(game.shell.sfxVolume);
-    audio.SetMusicVolume(music <= SilentVolume ? 0 : music);
-    audio.SetCueVolume(sfx <= SilentVolume ? 0 : sfx);
+    ui::ApplyAudioSettings(game.shell, bgmPlayer ? &*bgmPlayer : nullptr, sfxPlayer ? &*sfxPlayer : nullptr);
 }
 
 void DirUdovoBootstrap::SaveAudioSettings() {
-    preferences.SetFloat(MusicVolumePrefsKey, ClampVolume(game.shell.musicVolume));
-    preferences.SetFloat(SfxVolumePrefsKey, ClampVolume(game.shell.sfxVolume));
-    preferences.Save();
+    ui::SaveAudioSettings(game.shell, preferences);
 }
 
 void DirUdovoBootstrap::UpdateBackgroundMusicForCurrentState() {
-    const bool battle = game.shell.currentPage == ScreenPage::Combat && !game.battle.combatEnded;
-    audio.PlayMusic(battle ? "music_battle" : "music_city");
+    ui::UpdateBackgroundMusicForCurrentState(game, bgmPlayer ? &*bgmPlayer : nullptr);
 }
 
 }  // namespace zuvazoved::app

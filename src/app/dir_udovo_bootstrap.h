@@ -12,6 +12,8 @@
 #include "engine/element.h"
 #include "engine/stage.h"
 #include "state/game.h"
+#include "ui/audio/vantor_bgm_player.h"
+#include "ui/audio/vantor_sfx_player.h"
 #include "ui/page_context.h"
 
 namespace zuvazoved::app {
@@ -33,8 +35,6 @@ class DirUdovoBootstrap final : public GameHost {
 public:
     static constexpr std::string_view PageRootTemplateName = "page_root";
     static constexpr std::string_view RuntimeGeneratedContentName = "RuntimeGeneratedContent";
-    static constexpr std::string_view MusicVolumePrefsKey = "ZuvazoVed.MusicVolume";
-    static constexpr std::string_view SfxVolumePrefsKey = "ZuvazoVed.SfxVolume";
 
     explicit DirUdovoBootstrap(const GameServices& services);
     ~DirUdovoBootstrap() override;
@@ -85,7 +85,10 @@ private:
     engine::Stage& stage;
     engine::Audio& audio;
     Preferences& preferences;
+    const Clock& clock;
     Game game;
+    std::optional<ui::VantorBgmPlayer> bgmPlayer;
+    std::optional<ui::VantorSfxPlayer> sfxPlayer;
     engine::ElementHandle pageRootTemplateRoot;
     engine::ElementHandle pageRoot;
     bool rendering = false;

@@ -23,6 +23,8 @@ struct PageContext {
     bool usePagePrefabs = true;
     /// Opens the leaderboard panel of the page-root template; empty where there is none.
     std::function<void()> openLeaderboardPanel{};
+    /// Stores the two volumes of `game.shell` and hands them to the players, as a settings slider needs.
+    std::function<void()> saveAndApplyAudioSettings{};
 };
 
 /// Builds one page. False only when no page could be made: its template, or a required child, is missing.

@@ -3,6 +3,7 @@
 #include "core/save/meta_save.h"
 #include "core/save/run_save.h"
 #include "support/app/game_on_stage.h"
+#include "ui/audio/audio_settings.h"
 
 namespace zuvazoved::test {
 namespace {
@@ -34,8 +35,8 @@ TEST_F(StartUp, VolumesComeFromThePreferencesClampedAndDefaultToThreeTenths) {
     EXPECT_FLOAT_EQ(audio.musicVolume, 0.3f);
     EXPECT_FLOAT_EQ(audio.cueVolume, 0.3f);
 
-    preferences->SetFloat(app::DirUdovoBootstrap::MusicVolumePrefsKey, 4.0f);
-    preferences->SetFloat(app::DirUdovoBootstrap::SfxVolumePrefsKey, 0.0001f);
+    preferences->SetFloat(ui::MusicVolumePrefsKey, 4.0f);
+    preferences->SetFloat(ui::SfxVolumePrefsKey, 0.0001f);
     preferences->Save();
     Start();
     EXPECT_FLOAT_EQ(GetGame().shell.musicVolume, 1.0f);

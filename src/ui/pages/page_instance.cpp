@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/asset_error.h"
+#include "ui/binding/fill.h"
 
 namespace zuvazoved::ui {
 
@@ -38,6 +39,14 @@ void ConfigureFloorEventPageTransform(engine::Element* page) {
     placement.offsetMin = {-ScreenSize.x / 2, -ScreenSize.y / 2};
     placement.offsetMax = {ScreenSize.x / 2, ScreenSize.y / 2};
     placement.scale = {1, 1};
+}
+
+}  // namespace zuvazoved::ui
+
+namespace zuvazoved::ui {
+
+void BindPageFooterMessage(const Game& game, engine::Element& page) {
+    SetPrefabText(&page, "PageFooterMessage", game.shell.footerMessage);
 }
 
 }  // namespace zuvazoved::ui

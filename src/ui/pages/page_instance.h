@@ -19,3 +19,10 @@ void ConfigureFloorEventPageTransform(engine::Element* page);
 inline constexpr engine::Vec2 ScreenSize{1080, 2340};
 
 }  // namespace zuvazoved::ui
+
+namespace zuvazoved::ui {
+
+/// Shows the player's feedback line in the page's "PageFooterMessage", when it has one.
+void BindPageFooterMessage(const Game& game, engine::Element& page);
+
+}  // namespace zuvazoved::ui
