@@ -118,6 +118,7 @@ ui::PageContext DirUdovoBootstrap::MakePageContext() {
         .pageRoot = *pageRoot,
         .usePageRootPrefab = usePageRootPrefab,
         .usePagePrefabs = usePagePrefabs,
+        .prefabs = pagePrefabs,
         .openLeaderboardPanel = leaderboardPanelOpener,
         .saveAndApplyAudioSettings =
             [this] {

@@ -74,6 +74,7 @@ public:
     // Switches of the scene.
     bool usePageRootPrefab = true;
     bool usePagePrefabs = true;
+    ui::PagePrefabs pagePrefabs;
 
 private:
     void BuildRoot(engine::Element& canvas);

@@ -94,3 +94,27 @@ TEST_F(StartUp, DebugKeysMoveBetweenPagesUnderTheAccessRules) {
 
 }  // namespace
 }  // namespace zuvazoved::test
+
+namespace zuvazoved::test {
+namespace {
+
+TEST_F(StartUp, WithPagesSwitchedOffEveryPageButTheMenuReportsItselfAndShowsNothing) {
+    Start();
+    bootstrap->usePagePrefabs = false;
+    for (const ScreenPage page :
+         {ScreenPage::MainCity, ScreenPage::Growth, ScreenPage::TalentEnhance, ScreenPage::ReincarnateResult}) {
+        log.errors.clear();
+        GetGame().shell.currentPage = page;
+        bootstrap->Render();
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Prefab binding failed for page")));
+        EXPECT_TRUE(bootstrap->PageRoot()->Children().empty());
+    }
+    GetGame().shell.currentPage = ScreenPage::MainMenu;
+    log.errors.clear();
+    bootstrap->Render();
+    EXPECT_THAT(log.errors, IsEmpty());
+    EXPECT_TRUE(driver.IsShown("TitleMenu"));
+}
+
+}  // namespace
+}  // namespace zuvazoved::test

@@ -34,7 +34,7 @@ void BindGrowthRow(Game& game, engine::Element& row, const GrowthEntry& entry) {
 }  // namespace
 
 bool TryBuildGrowthPageFromPrefab(PageContext& context) {
-    engine::Element* page = InstantiatePagePrefab(context, "pages/growth", "GrowthPage");
+    engine::Element* page = InstantiatePagePrefab(context, context.prefabs.growthPagePrefab, "GrowthPage");
     if (!page) {
         return false;
     }

@@ -66,7 +66,7 @@ void BindMainCityButtons(Game& game, engine::Element& page) {
 }  // namespace
 
 bool TryBuildMainCityPageFromPrefab(PageContext& context) {
-    engine::Element* page = InstantiatePagePrefab(context, "pages/main_city", "MainCityPage");
+    engine::Element* page = InstantiatePagePrefab(context, context.prefabs.mainCityPagePrefab, "MainCityPage");
     if (!page) {
         return false;
     }

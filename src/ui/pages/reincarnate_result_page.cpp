@@ -11,7 +11,8 @@
 namespace zuvazoved::ui {
 
 bool TryBuildReincarnateResultPageFromPrefab(PageContext& context) {
-    engine::Element* page = InstantiatePagePrefab(context, "pages/reincarnate_result", "ReincarnateResultPage");
+    engine::Element* page =
+        InstantiatePagePrefab(context, context.prefabs.reincarnateResultPagePrefab, "ReincarnateResultPage");
     if (!page) {
         return false;
     }

@@ -50,7 +50,8 @@ void BindTalentEnhanceRow(Game& game, engine::Element& row, const TalentOption& 
 }  // namespace
 
 bool TryBuildTalentEnhancePageFromPrefab(PageContext& context) {
-    engine::Element* page = InstantiatePagePrefab(context, "pages/talent_enhance", "TalentEnhancePage");
+    engine::Element* page =
+        InstantiatePagePrefab(context, context.prefabs.talentEnhancePagePrefab, "TalentEnhancePage");
     if (!page) {
         return false;
     }
