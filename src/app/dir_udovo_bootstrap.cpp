@@ -1,7 +1,7 @@
 #include "app/dir_udovo_bootstrap.h"
 
 #include <algorithm>
-#include <array>
+#include <utility>
 
 #include "app/page_binders.h"
 #include "base/log.h"
@@ -54,12 +54,16 @@ DirUdovoBootstrap::DirUdovoBootstrap(const GameServices& services)
       audio(services.audio),
       preferences(services.preferences),
       clock(services.clock),
-      game{services.random, services.clock, services.files, *this} {}
+      game{services.random, services.clock, services.files, *this},
+      tasks(services.scheduler) {}
 
 DirUdovoBootstrap::~DirUdovoBootstrap() = default;
 
 void DirUdovoBootstrap::Activate(engine::Element& canvas) {
     // The stage stands in for the canvas and the input dispatcher, and draws at 60 frames a second at most.
+    if (rewardedAdPreloader) {
+        rewardedAdPreloader();
+    }
     BuildRoot(canvas);
     LoadAudioSettings();
     ApplyAudioSettings();
@@ -188,10 +192,17 @@ void DirUdovoBootstrap::RecordLeaderboardFloorReached() {
 }
 
 void DirUdovoBootstrap::KeyPressed(char key) {
-    if (const std::optional<DebugKey> debugKey = ToDebugKey(key)) {
-        const std::array pressed{*debugKey};
-        HandleDebugKeys(game, pressed);
+    const std::optional<DebugKey> debugKey = ToDebugKey(key);
+    if (!debugKey) {
+        return;
     }
+    if (pressedKeys.empty()) {
+        tasks.Poster().Post([this] {
+            const std::vector<DebugKey> pressed = std::exchange(pressedKeys, {});
+            HandleDebugKeys(game, pressed);
+        });
+    }
+    pressedKeys.push_back(*debugKey);
 }
 
 void DirUdovoBootstrap::LoadAudioSettings() {

@@ -2,15 +2,18 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "base/clock.h"
 #include "base/file_store.h"
 #include "base/preferences.h"
 #include "base/random.h"
+#include "core/navigation.h"
 #include "engine/asset_library.h"
 #include "engine/audio.h"
 #include "engine/element.h"
 #include "engine/stage.h"
+#include "engine/tasks/task_scope.h"
 #include "state/game.h"
 #include "ui/audio/vantor_bgm_player.h"
 #include "ui/audio/vantor_sfx_player.h"
@@ -27,6 +30,7 @@ struct GameServices {
     engine::AssetLibrary& assets;
     engine::Stage& stage;
     engine::Audio& audio;
+    engine::TaskScheduler& scheduler;
 };
 
 /// The one game object: it owns the game's state, shows it, and answers what the game asks of its host.
@@ -51,7 +55,7 @@ public:
     void ShowRewardedAdThen(std::string_view scene, std::function<bool()> rewardedAction) override;
     void RecordLeaderboardFloorReached() override;
 
-    /// A key pressed in this frame; only the page keys do anything.
+    /// Of the page keys pressed before the next frame, that frame acts on the first in the keys' order.
     void KeyPressed(char key);
 
     void LoadAudioSettings();
@@ -65,8 +69,9 @@ public:
     engine::Element* PageRootTemplateRoot() const { return pageRootTemplateRoot.Get(); }
     engine::Element* PageRoot() const { return pageRoot.Get(); }
 
-    // Seams that the scene fills: the ad prompt, the leaderboard and its panel. Unset, an ad request is refused
-    // with a footer message and nothing is recorded.
+    // Seams that the scene fills: the ads, the leaderboard and its panel. Unset, an ad request is refused with a
+    // footer message and nothing is recorded.
+    std::function<void()> rewardedAdPreloader;
     std::function<void(std::string_view scene, std::function<bool()> rewardedAction)> rewardedAdShower;
     std::function<void()> leaderboardFloorRecorder;
     std::function<void()> leaderboardPanelOpener;
@@ -93,6 +98,8 @@ private:
     engine::ElementHandle pageRootTemplateRoot;
     engine::ElementHandle pageRoot;
     bool rendering = false;
+    std::vector<DebugKey> pressedKeys;
+    engine::TaskScope tasks;
 };
 
 }  // namespace zuvazoved::app

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
                 .assets = services.stage.Assets(),
                 .stage = services.stage,
                 .audio = services.audio,
+                .scheduler = services.scheduler,
             });
         });
     } catch (const std::exception& error) {

@@ -72,7 +72,7 @@ TEST_F(StartUp, WithoutThePageRootTemplateNothingRendersButTheGameStarts) {
     bootstrap = nullptr;
     preferences = std::make_unique<Preferences>(files);
     app::DirUdovoBootstrap game(
-        app::GameServices{random, clock, files, *preferences, GameAssetLibrary(), stage, audio});
+        app::GameServices{random, clock, files, *preferences, GameAssetLibrary(), stage, audio, scheduler});
     game.usePageRootPrefab = false;
     game.Activate(stage.Canvas());
     EXPECT_EQ(game.PageRoot(), nullptr);
@@ -81,14 +81,23 @@ TEST_F(StartUp, WithoutThePageRootTemplateNothingRendersButTheGameStarts) {
     game.Render();
 }
 
-TEST_F(StartUp, DebugKeysMoveBetweenPagesUnderTheAccessRules) {
+TEST_F(StartUp, DebugKeysMoveBetweenPagesUnderTheAccessRulesOnceAFrame) {
     Start();
     bootstrap->KeyPressed('3');
+    EXPECT_EQ(GetGame().shell.currentPage, ScreenPage::MainMenu) << "keys act in the next frame";
+    scheduler.RunFrame();
     EXPECT_EQ(GetGame().shell.currentPage, ScreenPage::MainMenu);
     EXPECT_EQ(GetGame().shell.footerMessage, "请先完成职业选择，再进入楼层事件。");
-    bootstrap->KeyPressed('\t');
-    EXPECT_EQ(GetGame().shell.currentPage, ScreenPage::MainCity);
+
     bootstrap->KeyPressed('x');
+    bootstrap->KeyPressed('\t');
+    bootstrap->KeyPressed('0');
+    scheduler.RunFrame();
+    EXPECT_EQ(GetGame().shell.currentPage, ScreenPage::MainMenu) << "0 comes before Tab";
+    bootstrap->KeyPressed('\t');
+    scheduler.RunFrame();
+    EXPECT_EQ(GetGame().shell.currentPage, ScreenPage::MainCity);
+    scheduler.RunFrame();
     EXPECT_EQ(GetGame().shell.currentPage, ScreenPage::MainCity);
 }
 
