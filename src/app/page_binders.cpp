@@ -3,6 +3,9 @@
 #include <array>
 
 #include "ui/combat/combat_page.h"
+#include "ui/pages/growth_pages.h"
+#include "ui/pages/main_city_page.h"
+#include "ui/pages/reincarnate_result_page.h"
 
 namespace zuvazoved::app {
 
@@ -10,7 +13,10 @@ namespace {
 
 // One line a page.
 constexpr auto Binders = std::to_array<PageBinderEntry>({
-    {ScreenPage::MainCity, nullptr},
+    {ScreenPage::MainCity, ui::TryBuildMainCityPageFromPrefab},
+    {ScreenPage::Growth, ui::TryBuildGrowthPageFromPrefab},
+    {ScreenPage::TalentEnhance, ui::TryBuildTalentEnhancePageFromPrefab},
+    {ScreenPage::ReincarnateResult, ui::TryBuildReincarnateResultPageFromPrefab},
     {ScreenPage::Combat, ui::TryBuildCombatPageFromPrefab},
 });
 
