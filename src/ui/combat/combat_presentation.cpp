@@ -22,6 +22,16 @@ int GetFightingPosition(const Game& game, int rosterIndex) {
     return found == active.end() ? -1 : static_cast<int>(found - active.begin());
 }
 
+Element* FindCombatPresentationAnchor(const Game& game, const Element* root, CombatTargetKey target,
+                                      std::string_view anchorName) {
+    const std::optional<std::string> cardName = GetCombatFloatingTextCardName(game, target);
+    if (!cardName) {
+        return nullptr;
+    }
+    Element* card = FindDescendant(root, *cardName);
+    return card && card->IsActiveInHierarchy() ? FindDirectChild(card, anchorName) : nullptr;
+}
+
 /// Hands each event the next free slot of its card, in the order in which they were queued.
 template <typename Event, typename PlayOn>
 void DrainIntoSlots(Game& game, const Element* root, std::vector<Event>& queue, std::string_view anchorName,
@@ -71,14 +81,12 @@ std::optional<std::string> GetCombatFloatingTextCardName(const Game& game, Comba
     return std::nullopt;
 }
 
-Element* FindCombatPresentationAnchor(const Game& game, const Element* root, CombatTargetKey target,
-                                      std::string_view anchorName) {
-    const std::optional<std::string> cardName = GetCombatFloatingTextCardName(game, target);
-    if (!cardName) {
-        return nullptr;
-    }
-    Element* card = FindDescendant(root, *cardName);
-    return card && card->IsActiveInHierarchy() ? FindDirectChild(card, anchorName) : nullptr;
+Element* FindCombatFloatingTextAnchor(const Game& game, const Element* root, CombatTargetKey target) {
+    return FindCombatPresentationAnchor(game, root, target, "CombatFloatAnchor");
+}
+
+Element* FindCombatSkillEffectAnchor(const Game& game, const Element* root, CombatTargetKey target) {
+    return FindCombatPresentationAnchor(game, root, target, "CombatSkillEffectAnchor");
 }
 
 void BindCombatSkillEffectsPrefab(Game& game, const Element* root) {

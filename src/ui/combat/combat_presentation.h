@@ -19,9 +19,9 @@ inline constexpr int CombatSkillEffectSlotsPerTarget = 4;
 /// fight. None for a mercenary who does not fight or an enemy slot that does not exist.
 std::optional<std::string> GetCombatFloatingTextCardName(const Game& game, CombatTargetKey target);
 
-/// The card's anchor of that name, only while the card is shown.
-Element* FindCombatPresentationAnchor(const Game& game, const Element* root, CombatTargetKey target,
-                                      std::string_view anchorName);
+/// The card's anchor of its texts or of its effects, only while the card is shown.
+Element* FindCombatFloatingTextAnchor(const Game& game, const Element* root, CombatTargetKey target);
+Element* FindCombatSkillEffectAnchor(const Game& game, const Element* root, CombatTargetKey target);
 
 /// Effects before texts: the page calls them in this order.
 void BindCombatSkillEffectsPrefab(Game& game, const Element* root);
