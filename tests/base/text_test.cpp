@@ -34,6 +34,16 @@ TEST(Text, NumbersParseWholeOrNotAtAll) {
     EXPECT_EQ(TryParseFloat("nan"), std::nullopt);
 }
 
+TEST(Text, StripsTheIconThatLeadsALabel) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"🎲 全押！", "全押！"},   {"⚔️ 迎战", "迎战"}, {"（免费）休息", "（免费）休息"},
+        {"[A] 选项", "[A] 选项"}, {"3 金币", "3 金币"},      {"", ""},
+    };
+    for (const auto& [label, stripped] : cases) {
+        EXPECT_EQ(StripUiIconPrefix(label), stripped) << label;
+    }
+}
+
 TEST(Color, ParsesHexWithOptionalAlpha) {
     EXPECT_EQ(Color::TryParse("#d8A540"), Color::FromRgb(0xD8A540));
     EXPECT_EQ(Color::TryParse("#01020304"), (Color{1, 2, 3, 4}));

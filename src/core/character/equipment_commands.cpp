@@ -14,7 +14,6 @@ void ConfirmPendingEquipmentChoice(Game& game, bool equip) {
     if (equip) {
         ResetCombatState(game, false);
     }
-    // The drop's event was held back until now.
     game.run.pendingEventResultMessage.clear();
     AdvanceToNextEvent(game);
     if (game.shell.currentPage == ScreenPage::FloorEvent) {

@@ -1,5 +1,6 @@
 #include "core/character/tavern_commands.h"
 
+#include "base/collections.h"
 #include "core/floors.h"
 #include "core/save/run_save.h"
 #include "rules/character/tavern.h"
@@ -11,7 +12,6 @@ void RecruitMercenaryFromTavern(Game& game, int recruitIndex) {
         return;
     }
     if (TryHireTavernRecruit(game, recruitIndex)) {
-        game.character.mercenaryCount = Count(game.character.hiredMercenaries);
         AdvanceToNextEvent(game);
         SaveRunStateToDisk(game, false);
     }

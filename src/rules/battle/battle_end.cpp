@@ -15,18 +15,28 @@
 namespace zuvazoved {
 namespace {
 
+/// Within [0, max(0, maximum)]. Asked after every step, so it copies nothing that is already in bounds.
+void ClampHp(CombatNumber& hp, const CombatNumber& maxHp) {
+    if (hp > maxHp) {
+        hp = Max(0, maxHp);
+    } else if (hp < 0) {
+        hp = 0;
+    }
+}
+
 /// HP within its bounds, and no shield on an enemy that has fallen or an empty slot.
 void ClampCombatants(Game& game) {
-    CharacterState& character = game.character;
-    character.playerHp = Clamp(character.playerHp, 0, Max(0, character.playerMaxHp));
+    ClampHp(game.character.playerHp, game.character.playerMaxHp);
     for (int index = 0; index < MaxEnemySlots; ++index) {
         EnemySlot& enemy = game.battle.enemies[index];
         if (index == 0 || HasEnemySlot(game, index)) {
-            enemy.hp = Clamp(enemy.hp, 0, Max(0, enemy.maxHp));
-        } else {
+            ClampHp(enemy.hp, enemy.maxHp);
+        } else if (!enemy.hp.IsZero()) {
             enemy.hp = 0;
         }
-        enemy.shield = IsEnemyAlive(game, index) ? Max(0, enemy.shield) : CombatNumber(0);
+        if ((enemy.shield < 0 || !IsEnemyAlive(game, index)) && !enemy.shield.IsZero()) {
+            enemy.shield = 0;
+        }
     }
 }
 

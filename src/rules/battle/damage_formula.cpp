@@ -18,6 +18,7 @@ namespace {
 inline constexpr float EnemyCritChance = 0.06f;
 inline constexpr float EnemyCritMultiplier = 1.5f;
 inline constexpr int DeathMarkStrikeEvery = 4;
+inline constexpr float EquipmentCritBurstMaxHpPct = 0.05f;
 
 /// The boost of the talent when it is selected, else nothing.
 std::optional<float> TalentBoost(const Game& game, TalentPassiveId passive) {
@@ -98,10 +99,12 @@ float AddPlayerDamageBonuses(Game& game, float multiplier, const CombatNumber& a
         multiplier += 0.15f * GetSelectedTalentBoostByPassive(game, "chain_kill");
     }
     if (const auto b = TalentBoost(game, "overcharge"); b && counters.combatOverchargePool >= 1) {
-        multiplier += static_cast<float>(counters.combatOverchargePool / 10) * 0.02f * *b;
+        const int tens = counters.combatOverchargePool / 10;
+        multiplier += static_cast<float>(tens) * 0.02f * *b;
     }
     if (const auto b = TalentBoost(game, "dmg_escalate")) {
-        const float cap = 0.3f + 0.05f * static_cast<float>(std::max(0, floor) / 5);
+        const int fifths = std::max(0, floor) / 5;
+        const float cap = 0.3f + 0.05f * static_cast<float>(fifths);
         multiplier += std::min(cap, static_cast<float>(character.accumulators.runDamageEscalateWins) * 0.01f * *b);
     }
     if (const auto b = TalentBoost(game, "merc_fury")) {
@@ -117,7 +120,8 @@ float AddPlayerDamageBonuses(Game& game, float multiplier, const CombatNumber& a
         multiplier += 0.12f * *b;
     }
     if (const auto b = TalentBoost(game, "infinity")) {
-        multiplier += std::min(0.6f * *b, *b * 0.12f * static_cast<float>(floor / 3));
+        const int thirds = floor / 3;
+        multiplier += std::min(0.6f * *b, *b * 0.12f * static_cast<float>(thirds));
     }
     if (HasPassive(game, "复仇之怒") && character.playerHp > 0 && character.playerHp <= character.playerMaxHp * 0.5f) {
         multiplier += 0.15f;
@@ -180,7 +184,7 @@ CombatNumber ApplyPlayerCritExtras(Game& game, CombatNumber damage, BuffMap* tar
         AddCombatLog(game, "💀 死亡标记触发，目标受到伤害 +15%，持续 2 回合。");
     }
     if (HasEquippedMechanicAffix(game, EquipmentCritBurstMechanicName)) {
-        const float factor = 0.05f * GetEquipmentMechanicEffectMultiplier(game);
+        const float factor = EquipmentCritBurstMaxHpPct * GetEquipmentMechanicEffectMultiplier(game);
         const CombatNumber extra = Max(1, GetEnemy(game, targetEnemyIndex).maxHp * factor);
         damage += extra;
         AddCombatLog(game, "💥 暴击爆裂触发，额外造成 {} 伤害。", extra);

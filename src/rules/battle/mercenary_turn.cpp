@@ -55,13 +55,7 @@ const BasicAttack& GetBasicAttack(std::string_view classId) {
 /// Buffs on either side change a mercenary's hit, but none of the player's talents or equipment do.
 float GetMercenaryBuffMultiplier(const Game& game, const MercenaryUnit& mercenary) {
     const BuffMap& enemyBuffs = game.battle.enemyBuffs;
-    float multiplier = HasBuff(mercenary.buffs, "strengthen") ? 1.2f : 1.0f;
-    if (HasBuff(mercenary.buffs, "elemental_resonance")) {
-        multiplier += 0.4f;
-    }
-    if (HasBuff(mercenary.buffs, "versatile")) {
-        multiplier += 0.08f;
-    }
+    float multiplier = GetAttackerBuffMultiplier(mercenary.buffs);
     if (HasBuff(enemyBuffs, "hunted")) {
         multiplier += 0.2f;
     }
@@ -80,7 +74,7 @@ DamageResult CalcMercenaryDamageAgainstEnemy(Game& game, const MercenaryUnit& me
     const float critRoll = game.random.Value();
     const bool isCrit = critRoll < static_cast<float>(stats.Crit) / 100;
     if (isCrit) {
-        damage = damage * (static_cast<float>(stats.CritDmg) / 100 + 1);
+        damage = damage * GetCritMultiplier(stats.CritDmg);
     }
     return {.Damage = ApplyDamageSpread(game, damage), .IsCrit = isCrit};
 }

@@ -129,7 +129,7 @@ void ApplySkillAfterEffects(Game& game, const SkillDef& skill) {
         game.battle.playerCooldowns[skill.Name] = 0;
         AddCombatLog(game, "🔁 咒语回响触发，【{}】本次不进入冷却。", skill.Name);
     }
-    if (HasSelectedTalentPassive(game, "arcane_echo") && SkillHasEffect(skill, "damage") && skill.Cost >= 1) {
+    if (HasSelectedTalentPassive(game, "arcane_echo") && SkillHasDamage(skill) && skill.Cost >= 1) {
         if (const int gain = FloorBoost(game, "arcane_echo"); gain >= 1) {
             GainArcaneMatk(game, gain);
             AddCombatLog(game, "🔮 奥术回响触发，法强永久 +{}。", gain);

@@ -32,4 +32,8 @@ int GetCooldown(const Game& game, SkillName skillName);
 bool SkillUsesMagic(const SkillDef& skill);
 bool SkillHasEffect(const SkillDef& skill, SkillEffectType type);
 
+inline bool SkillHasDamage(const SkillDef& skill) {
+    return SkillHasEffect(skill, "damage");
+}
+
 }  // namespace zuvazoved

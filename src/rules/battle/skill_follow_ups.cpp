@@ -27,8 +27,7 @@ bool RollTalent(Game& game, float chance) {
 }  // namespace
 
 void UpdateEquipmentComboStack(Game& game, const SkillDef& skill) {
-    if (skill.Cost != 0 || !SkillHasEffect(skill, "damage") ||
-        !HasEquippedMechanicAffix(game, EquipmentComboStackMechanicName)) {
+    if (skill.Cost != 0 || !SkillHasDamage(skill) || !HasEquippedMechanicAffix(game, EquipmentComboStackMechanicName)) {
         return;
     }
     int& stacks = game.battle.counters.combatEquipmentComboStacks;
@@ -73,7 +72,7 @@ void ApplyTalentBonusHit(Game& game, std::string_view sourceName, const CombatNu
 }
 
 void ApplyTalentFollowUpAttacks(Game& game, const SkillDef& skill) {
-    if (!SkillHasEffect(skill, "damage") || !IsAnyEnemyAlive(game)) {
+    if (!SkillHasDamage(skill) || !IsAnyEnemyAlive(game)) {
         return;
     }
     const CombatNumber stat = SkillUsesMagic(skill) ? game.battle.playerMatk : game.battle.playerAtk;

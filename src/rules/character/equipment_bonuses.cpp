@@ -7,6 +7,16 @@
 #include "rules/character/equipment_slots.h"
 
 namespace zuvazoved {
+namespace {
+
+/// The slot that wears the piece, or none. Ids are unique within a run, so one pass over the inventory finds every
+/// worn piece; the battle asks on every hit.
+EquipSlot GetWornSlot(const Game& game, const EquipItem& item) {
+    const EquipSlot slot = EquipSlot::Find(item.slot);
+    return slot && !item.id.empty() && game.character.equippedItemBySlot[slot] == item.id ? slot : EquipSlot();
+}
+
+}  // namespace
 
 void AddEquipStatValue(EquipStatTotals& totals, std::string_view statKey, int value) {
     if (value == 0) {
@@ -70,16 +80,21 @@ EquipStatTotals GetEquipmentFlatBonuses(const Game& game) {
 }
 
 ActiveSetLabels GetActivePrototypeSets(const Game& game) {
+    std::array<std::string_view, EquipSlot::Count> labelBySlot{};
+    for (const EquipItem& item : game.character.equipmentInventory) {
+        if (const EquipSlot slot = GetWornSlot(game, item); slot && !item.setId.empty()) {
+            labelBySlot[slot.Index()] = item.setId;
+        }
+    }
     BoundedList<std::string_view, EquipSlot::Count> labels;
     std::array<int, EquipSlot::Count> counts{};
-    for (const EquipSlot slot : EquipSlot::All()) {
-        const EquipItem* item = TryGetEquippedItem(game, slot);
-        if (!item || item->setId.empty()) {
+    for (const std::string_view label : labelBySlot) {
+        if (label.empty()) {
             continue;
         }
-        const auto* found = std::find(labels.begin(), labels.end(), std::string_view(item->setId));
+        const auto* found = std::find(labels.begin(), labels.end(), label);
         if (found == labels.end()) {
-            labels.push_back(item->setId);
+            labels.push_back(label);
         }
         ++counts[found - labels.begin()];
     }
@@ -97,15 +112,12 @@ int GetEquippedMechanicAffixCount(const Game& game, EquipMechanic mechanicName) 
         return 0;
     }
     int count = 0;
-    for (const EquipSlot slot : EquipSlot::All()) {
-        const EquipItem* item = TryGetEquippedItem(game, slot);
-        if (!item) {
-            continue;
-        }
-        for (const EquipAffixLine& affix : item->affixes) {
-            if (affix.isMechanic && mechanicName == affix.displayName) {
-                ++count;
-            }
+    for (const EquipItem& item : game.character.equipmentInventory) {
+        const int carried = static_cast<int>(std::ranges::count_if(item.affixes, [&](const EquipAffixLine& affix) {
+            return affix.isMechanic && mechanicName == affix.displayName;
+        }));
+        if (carried > 0 && GetWornSlot(game, item)) {
+            count += carried;
         }
     }
     return count;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/battle/battle_setup.h"
 #include "rules/battle/buffs.h"
+#include "rules/battle/player_action.h"
 #include "support/rules/battle_fixture.h"
 
 namespace zuvazoved::test {
@@ -80,6 +82,16 @@ TEST_F(Round, AnExtraActionLetsThePlayerActAgainBeforeTheEnemies) {
     EXPECT_EQ(game.battle.remainingPlayerActions, 2);
     EXPECT_EQ(GetPlayerActionsPerRound(0), 1);
     EXPECT_EQ(GetPlayerActionsPerRound(INT32_MAX), 1);
+}
+
+TEST_F(Round, ElementalResonanceIsSpentByTheSkillAfterTheOneThatGrantsIt) {
+    game.character.selectedClassIndex = ClassId("mage").Index();
+    BuildPlayerSkillBook(game);
+    game.battle.remainingPlayerActions = 3;
+    ResolveCombatAction(game, {"元素共鸣", ""});
+    EXPECT_TRUE(HasBuff(game.battle.playerBuffs, "elemental_resonance"));
+    ResolveCombatAction(game, {"奥术弹", ""});
+    EXPECT_FALSE(HasBuff(game.battle.playerBuffs, "elemental_resonance"));
 }
 
 }  // namespace

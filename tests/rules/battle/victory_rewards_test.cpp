@@ -63,6 +63,11 @@ TEST_F(VictoryRewards, TheTextListsLevelsItemsAndSkillPointsAndTheBagIsRecounted
     game.run.runExp = 10;
     random.integers = {8, 99};
     EXPECT_EQ(ApplyCombatVictoryRewards(game), "8 金币，+12 经验，升级至 Lv.2，+1 技能点");
+
+    // A purse at its limit stays there.
+    game.run.runGold = INT32_MAX - 3;
+    ApplyCombatVictoryRewards(game);
+    EXPECT_EQ(game.run.runGold, INT32_MAX);
 }
 
 TEST_F(VictoryRewards, TalentsRaiseTheGoldTheDropChanceAndTheEscalation) {

@@ -52,7 +52,8 @@ TEST_F(Bag, WithoutTheItemNothingIsUsed) {
 
 TEST_F(Bag, CountsNeverGoBelowZeroAndTheTotalIgnoresNegatives) {
     game.character.combatItemCounts["净化药水"] = -4;
-    Have("爆裂弹", 3);
+    game.character.combatItemCounts["爆裂弹"] = 3;
+    game.character.runBagCount = 0;  // behind: adding recounts it
     EXPECT_EQ(GetTotalItemCount(game), 3);
     AddBagItem(game, "净化药水", 2);
     EXPECT_EQ(GetCombatItemCount(game, "净化药水"), 2);
