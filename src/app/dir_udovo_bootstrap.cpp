@@ -142,6 +142,11 @@ ui::PageContext DirUdovoBootstrap::MakePageContext() {
         .usePageRootPrefab = usePageRootPrefab,
         .usePagePrefabs = usePagePrefabs,
         .openLeaderboardPanel = leaderboardPanelOpener,
+        .saveAndApplyAudioSettings =
+            [this] {
+                SaveAudioSettings();
+                ApplyAudioSettings();
+            },
     };
 }
 

@@ -2,6 +2,11 @@
 
 #include <array>
 
+#include "ui/pages/class_select_page.h"
+#include "ui/pages/floor_event_page.h"
+#include "ui/pages/skill_tree_page.h"
+#include "ui/pages/talent_pages.h"
+
 namespace zuvazoved::app {
 
 namespace {
@@ -9,6 +14,11 @@ namespace {
 // One line a page.
 constexpr auto Binders = std::to_array<PageBinderEntry>({
     {ScreenPage::MainCity, nullptr},
+    {ScreenPage::Talent, ui::TryBuildTalentPageFromPrefab},
+    {ScreenPage::TalentConfirm, ui::TryBuildTalentConfirmPageFromPrefab},
+    {ScreenPage::ClassSelect, ui::TryBuildClassSelectPageFromPrefab},
+    {ScreenPage::FloorEvent, ui::TryBuildFloorEventPageFromPrefab},
+    {ScreenPage::SkillTree, ui::TryBuildSkillTreePageFromPrefab},
 });
 
 }  // namespace

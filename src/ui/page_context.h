@@ -23,6 +23,9 @@ struct PageContext {
     bool usePagePrefabs = true;
     /// Opens the leaderboard panel of the page-root template; empty where there is none.
     std::function<void()> openLeaderboardPanel{};
+    /// Stores the volumes of the shell and applies them to the playing music and later cues; empty where there is
+    /// no audio.
+    std::function<void()> saveAndApplyAudioSettings{};
 };
 
 /// Builds one page. False only when no page could be made: its template, or a required child, is missing.
