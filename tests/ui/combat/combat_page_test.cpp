@@ -71,7 +71,7 @@ TEST_F(CombatFlow, ABattleWonByTapsContinuesOnceEvenWhenTheButtonIsTappedTwice) 
     EXPECT_EQ(game.shell.currentPage, ScreenPage::FloorEvent);
 }
 
-TEST_F(CombatFlow, ABattleLostByTapsOffersTheReviveOnceAndThenGoesHome) {
+TEST_F(CombatFlow, ABattleLostByTapsIsRevivedOnceByAnAdAndThenGoesHome) {
     ClearEnemies();
     SetEnemy(0, "巨龙", CombatNumber(1'000'000'000), CombatNumber(1'000'000'000));
     game.character.playerHp = 1;
@@ -83,9 +83,16 @@ TEST_F(CombatFlow, ABattleLostByTapsOffersTheReviveOnceAndThenGoesHome) {
     EXPECT_EQ(driver.TextOf("CombatQuickBattle"), "返回主城");
     EXPECT_EQ(driver.TextOf("CombatAd"), "看广告复活");
 
-    game.run.combatAdReviveCount = 1;
+    ASSERT_TRUE(driver.Tap("CombatAd"));
+    EXPECT_EQ(host.adScene, "combat_revive");
+    ASSERT_TRUE(host.adReward && host.adReward());
+    EXPECT_FALSE(game.battle.combatEnded);
+    EXPECT_TRUE(driver.IsShown("Action0")) << "the revived fight goes on";
+
+    game.character.playerHp = 0;
     Rebind();
-    EXPECT_FALSE(driver.IsShown("CombatAd"));
+    ASSERT_TRUE(game.battle.IsLost());
+    EXPECT_FALSE(driver.IsShown("CombatAd")) << "one revive a run";
     ASSERT_TRUE(driver.Tap("CombatQuickBattle"));
     EXPECT_EQ(game.shell.currentPage, ScreenPage::ReincarnateResult) << "the settled run shows what it earned";
 }
