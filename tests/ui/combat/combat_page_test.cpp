@@ -26,7 +26,6 @@ TEST_F(CombatPage, ShowsAFreshFightWithoutMissingChildren) {
     EXPECT_EQ(driver.TextOf("CombatQuickBattle"), "⚡ 快速战斗");
     EXPECT_EQ(driver.TextOf("CombatLogTitle"), "战斗日志");
     EXPECT_THAT(log.errors, IsEmpty());
-    driver.SavePng("screens/combat/fresh.png");
 }
 
 }  // namespace
@@ -171,7 +170,6 @@ TEST_F(CrowdedCombat, EveryTextFitsItsBoxAtTheLargestNumbersAndLongestNames) {
     EXPECT_THAT(driver.TruncatedTexts(), IsEmpty());
     EXPECT_TRUE(driver.IsShown("CombatMercCard1"));
     EXPECT_EQ(driver.TextOf("CombatPlayerCard/HPBarFrame"), "123456789/123456789");
-    driver.SavePng("screens/combat/crowded.png");
 
     // And after a victory, where the first slot carries the longest text.
     for (EnemySlot& enemy : game.battle.enemies) {
@@ -181,10 +179,9 @@ TEST_F(CrowdedCombat, EveryTextFitsItsBoxAtTheLargestNumbersAndLongestNames) {
     ASSERT_TRUE(game.battle.IsWon());
     EXPECT_THAT(driver.OverflowingTexts(), IsEmpty());
     EXPECT_THAT(driver.TruncatedTexts(), IsEmpty());
-    driver.SavePng("screens/combat/victory.png");
 }
 
-TEST_F(CrowdedCombat, MidEffectEveryCardShowsItsBurstsAndTexts) {
+TEST_F(CrowdedCombat, HitsOnEveryCardPlayAndThenTheScreenGoesIdle) {
     const SkillEffectKind kinds[] = {"fire", "slash", "holy", "lightning"};
     for (int k = 0; k < 4; ++k) {
         QueueCombatSkillEffect(game, GetEnemyTargetKey(k % 3), kinds[k]);
@@ -201,7 +198,6 @@ TEST_F(CrowdedCombat, MidEffectEveryCardShowsItsBurstsAndTexts) {
     for (int frame = 0; frame < 15; ++frame) {
         stage.Animate(1.0f / 60);
     }
-    driver.SavePng("screens/combat/mid_effect.png");
     for (int frame = 0; frame < 60 && stage.IsAnimating(); ++frame) {
         stage.Animate(1.0f / 60);
     }
