@@ -54,7 +54,8 @@ AssetLibrary::AssetLibrary(std::filesystem::path assetFolder, BehaviourTypes beh
     }
     sprites = FindSprites(folder / "sprites");
     typesetter = std::make_unique<Typesetter>();
-    reader = std::make_unique<TemplateReader>(folder / "templates", *this, std::move(behaviourTypes));
+    reader = std::make_unique<TemplateReader>(
+        folder / "templates", [this](std::string_view name) { return FindSprite(name); }, std::move(behaviourTypes));
 }
 
 AssetLibrary::~AssetLibrary() = default;

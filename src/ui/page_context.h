@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/asset_library.h"
 #include "engine/element.h"
 #include "state/game.h"
@@ -15,6 +17,12 @@ struct PageContext {
     engine::Element& pageRootTemplateRoot;
     /// Its child "RuntimeGeneratedContent", emptied before each render.
     engine::Element& pageRoot;
+    /// The title menu is bound only while this is on.
+    bool usePageRootPrefab = true;
+    /// Pages are made only while this is on; when off every page binder fails.
+    bool usePagePrefabs = true;
+    /// Opens the leaderboard panel of the page-root template; empty where there is none.
+    std::function<void()> openLeaderboardPanel{};
 };
 
 /// Builds one page. False only when no page could be made: its template, or a required child, is missing.

@@ -14,6 +14,21 @@ int TemplateFile::LineOf(pugi::xml_node node) const {
     return 1 + static_cast<int>(std::count(source.begin(), source.begin() + offset, '\n'));
 }
 
+std::unique_ptr<TemplateFile> ReadTemplateFile(const std::filesystem::path& path, std::string displayName) {
+    auto file = std::make_unique<TemplateFile>();
+    file->displayName = std::move(displayName);
+    std::ifstream input(path, std::ios::binary);
+    std::stringstream text;
+    text << input.rdbuf();
+    file->source = text.str();
+    const pugi::xml_parse_result parsed = file->document.load_buffer(file->source.data(), file->source.size());
+    if (!parsed) {
+        const auto line = 1 + std::count(file->source.begin(), file->source.begin() + parsed.offset, '\n');
+        throw AssetError(fmt::format("{}:{}: {}", file->displayName, line, parsed.description()));
+    }
+    return file;
+}
+
 void Fail(const TemplateFile& file, pugi::xml_node node, std::string_view message) {
     throw AssetError(fmt::format("{}:{}: {}", file.displayName, file.LineOf(node), message));
 }
@@ -56,19 +71,7 @@ void StyleBook::ReadSheets(const std::filesystem::path& folder, std::vector<std:
     }
     std::sort(paths.begin(), paths.end());
     for (const std::filesystem::path& path : paths) {
-        auto sheet = std::make_unique<TemplateFile>();
-        sheet->displayName = "templates/styles/" + path.filename().string();
-        std::ifstream input(path, std::ios::binary);
-        std::stringstream text;
-        text << input.rdbuf();
-        sheet->source = text.str();
-        const pugi::xml_parse_result parsed = sheet->document.load_buffer(sheet->source.data(), sheet->source.size());
-        if (!parsed) {
-            throw AssetError(
-                fmt::format("{}:{}: {}", sheet->displayName,
-                            1 + std::count(sheet->source.begin(), sheet->source.begin() + parsed.offset, '\n'),
-                            parsed.description()));
-        }
+        auto sheet = ReadTemplateFile(path, "templates/styles/" + path.filename().string());
         const pugi::xml_node root = sheet->document.document_element();
         if (std::string_view(root.name()) != "Styles") {
             Fail(*sheet, root, "a style sheet holds one <Styles> tag");

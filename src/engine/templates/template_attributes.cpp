@@ -1,12 +1,12 @@
 #include "engine/templates/template_attributes.h"
 
 #include <array>
-#include <cmath>
 #include <utility>
 
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "engine/templates/template_values.h"
 
 namespace zuvazoved::engine {
 
@@ -41,79 +41,6 @@ constexpr std::array<std::string_view, 61> Attributes{
     // Controls.
     "interactable", "highlightedColor", "pressedColor", "selectedColor", "disabledColor", "disabledAlpha", "on",
     "value", "barColor"};
-
-constexpr std::array<std::pair<std::string_view, Alignment>, 9> Alignments{{
-    {"top-left", Alignment::UpperLeft},
-    {"top", Alignment::UpperCenter},
-    {"top-right", Alignment::UpperRight},
-    {"left", Alignment::MiddleLeft},
-    {"center", Alignment::MiddleCenter},
-    {"right", Alignment::MiddleRight},
-    {"bottom-left", Alignment::LowerLeft},
-    {"bottom", Alignment::LowerCenter},
-    {"bottom-right", Alignment::LowerRight},
-}};
-
-float Number(std::string_view value) {
-    if (const std::optional<float> number = TryParseFloat(value)) {
-        return *number;
-    }
-    throw TemplateFault(fmt::format("'{}' is not a number", value));
-}
-
-std::vector<float> Numbers(std::string_view value, std::initializer_list<std::size_t> counts) {
-    std::vector<float> numbers;
-    for (const std::string_view part : Split(Trim(value), ' ')) {
-        if (!part.empty()) {
-            numbers.push_back(Number(part));
-        }
-    }
-    for (const std::size_t count : counts) {
-        if (numbers.size() == count) {
-            return numbers;
-        }
-    }
-    throw TemplateFault(fmt::format("'{}' has the wrong count of numbers", value));
-}
-
-Vec2 Pair(std::string_view value) {
-    const std::vector<float> numbers = Numbers(value, {1, 2});
-    return {numbers.front(), numbers.back()};
-}
-
-Insets Edges(std::string_view value) {
-    const std::vector<float> edges = Numbers(value, {1, 2, 4});
-    if (edges.size() == 4) {
-        return {edges[0], edges[1], edges[2], edges[3]};
-    }
-    const float vertical = edges.front();
-    const float horizontal = edges.back();
-    return {vertical, horizontal, vertical, horizontal};
-}
-
-bool Flag(std::string_view value) {
-    if (value == "true" || value == "false") {
-        return value == "true";
-    }
-    throw TemplateFault(fmt::format("'{}' is neither true nor false", value));
-}
-
-Alignment ParseAlignment(std::string_view value) {
-    for (const auto& [alignmentName, alignment] : Alignments) {
-        if (alignmentName == value) {
-            return alignment;
-        }
-    }
-    throw TemplateFault(fmt::format("'{}' is not an alignment", value));
-}
-
-float Fraction(std::string_view value) {
-    const float number = Number(value);
-    if (number < 0 || number > 1) {
-        throw TemplateFault(fmt::format("'{}' does not lie between 0 and 1", value));
-    }
-    return number;
-}
 
 }  // namespace
 
@@ -164,6 +91,7 @@ void AttributeWriter::Begin() {
         case TagKind::Scroll:
             element.scroll.emplace();
             element.mask = true;
+            element.sizing.flex = 1;
             break;
     }
 }
@@ -228,6 +156,7 @@ bool AttributeWriter::WriteCommon(std::string_view attribute, std::string_view v
         placement.pivot = Pair(value);
     } else if (attribute == "flex") {
         sizing.flex = Number(value);
+        flexWritten = true;
     } else if (attribute == "minWidth") {
         sizing.minWidth = Number(value);
     } else if (attribute == "minHeight") {
@@ -375,7 +304,7 @@ void AttributeWriter::Finish() {
     if (element.outline && borderWidth) {
         element.outline->width = *borderWidth;
     }
-    if (kind == TagKind::Scroll && height.size) {
+    if (kind == TagKind::Scroll && height.size && !flexWritten) {
         element.sizing.flex = 0;
     }
 }
@@ -412,40 +341,6 @@ Image& AttributeWriter::EnsureImage() {
 
 Color AttributeWriter::ParseColor(std::string_view value) const {
     return ParseColorValue(value, colors);
-}
-
-bool IsLabelAttribute(std::string_view attribute) {
-    if (attribute.size() <= 5 || !attribute.starts_with("label") || attribute[5] < 'A' || attribute[5] > 'Z') {
-        return false;
-    }
-    const std::string own = LabelAttribute(attribute);
-    return own == "style" || (own != "name" && IsKnownAttribute(own));
-}
-
-std::string LabelAttribute(std::string_view attribute) {
-    std::string own(attribute.substr(5));
-    own.front() = static_cast<char>(own.front() - 'A' + 'a');
-    return own;
-}
-
-Color ParseColorValue(std::string_view value, const ColorNames& colors) {
-    const std::size_t slash = value.find('/');
-    const std::string_view base = value.substr(0, slash);
-    std::optional<Color> color = Color::TryParse(base);
-    if (const auto named = colors.find(base); !color && named != colors.end()) {
-        color = named->second;
-    }
-    if (!color) {
-        throw TemplateFault(fmt::format("'{}' is not a colour", value));
-    }
-    if (slash != std::string_view::npos) {
-        const float percent = Number(value.substr(slash + 1));
-        if (percent < 0 || percent > 100) {
-            throw TemplateFault(fmt::format("'{}' has an opacity outside 0 to 100", value));
-        }
-        color->a = static_cast<std::uint8_t>(std::lround(static_cast<float>(color->a) * percent / 100));
-    }
-    return *color;
 }
 
 std::optional<Color> AttributeWriter::ParseOptionalColor(std::string_view value) const {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/element.h"
+#include "engine/templates/template_values.h"
 
 namespace zuvazoved::engine {
 
@@ -25,16 +26,6 @@ std::optional<TagKind> FindTagKind(std::string_view tag);
 /// Whether any tag takes the attribute.
 bool IsKnownAttribute(std::string_view attribute);
 
-using ColorNames = std::map<std::string, Color, std::less<>>;
-
-/// `#RRGGBB`, `#RRGGBBAA` or a name, with an optional opacity in percent: `gold/40`. Throws `TemplateFault`.
-Color ParseColorValue(std::string_view value, const ColorNames& colors);
-
-/// Whether a button's or toggle's label takes the attribute, as `labelSize` or `labelStyle`.
-bool IsLabelAttribute(std::string_view attribute);
-
-/// `labelSize` as the label's own `size`.
-std::string LabelAttribute(std::string_view attribute);
 using SpriteLookup = std::function<const Sprite*(std::string_view name)>;
 
 /// Gives one element the attributes of its tag, its styles and its overrides, in that order.
@@ -80,6 +71,7 @@ private:
     Alignment at = Alignment::MiddleCenter;
     Insets inset;
     std::optional<float> borderWidth;
+    bool flexWritten = false;
     std::optional<Vec2> anchorMin, anchorMax, offsetMin, offsetMax;
 };
 

@@ -1,30 +1,12 @@
 #include "engine/templates/template_reader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <set>
-#include <sstream>
 
 #include <fmt/core.h>
 
 #include "base/text.h"
 
 namespace zuvazoved::engine {
-
-/// A `Set` of an include: attributes for the descendant of that name.
-struct TemplateReader::SetOverride {
-    std::string target;
-    Attributes attributes;
-    pugi::xml_node node;
-    bool used = false;
-};
-
-/// Where an element is written, and the values of the parameters there.
-struct TemplateReader::Scope {
-    TemplateFile* file = nullptr;
-    std::map<std::string, std::string, std::less<>> params;
-    std::vector<SetOverride*> targets;
-};
 
 namespace {
 
@@ -42,7 +24,8 @@ bool IsElementTag(std::string_view tag) {
     return tag == "Include" || FindTagKind(tag).has_value();
 }
 
-/// The one element of a file or a definition, and the parameters that it declares.
+}  // namespace
+
 pugi::xml_node ReadBody(const TemplateFile& file, pugi::xml_node holder, std::vector<pugi::xml_node>& params) {
     pugi::xml_node body;
     for (const pugi::xml_node child : holder.children()) {
@@ -57,7 +40,11 @@ pugi::xml_node ReadBody(const TemplateFile& file, pugi::xml_node holder, std::ve
                 Fail(file, child, "a template holds one element");
             }
             body = child;
-        } else if (tag != "Color" && tag != "Style" && tag != "Define") {
+        } else if (tag == "Color" || tag == "Style" || tag == "Define") {
+            if (std::string_view(holder.name()) != "Template") {
+                Fail(file, child, fmt::format("<{}> belongs in <Template>", tag));
+            }
+        } else {
             Fail(file, child, fmt::format("unknown element <{}>", tag));
         }
     }
@@ -67,49 +54,16 @@ pugi::xml_node ReadBody(const TemplateFile& file, pugi::xml_node holder, std::ve
     return body;
 }
 
-class BehaviourAttributes final : public BehaviourSettings {
-public:
-    explicit BehaviourAttributes(Attributes written) : attributes(std::move(written)) {}
-
-    float Number(std::string_view attribute, float fallback) override {
-        asked.emplace(attribute);
-        const auto found = std::find_if(attributes.begin(), attributes.end(),
-                                        [&](const auto& written) { return written.name == attribute; });
-        if (found == attributes.end()) {
-            return fallback;
-        }
-        if (const std::optional<float> number = TryParseFloat(found->value)) {
-            return *number;
-        }
-        throw TemplateFault(fmt::format("'{}' is not a number", found->value));
-    }
-
-    const WrittenAttribute* FirstUnasked() const {
-        for (const WrittenAttribute& attribute : attributes) {
-            if (!asked.contains(attribute.name)) {
-                return &attribute;
-            }
-        }
-        return nullptr;
-    }
-
-private:
-    Attributes attributes;
-    std::set<std::string, std::less<>> asked;
-};
-
-}  // namespace
-
-TemplateReader::TemplateReader(std::filesystem::path templateFolder, const AssetLibrary& spriteSource,
+TemplateReader::TemplateReader(std::filesystem::path templateFolder, SpriteLookup spriteLookup,
                                BehaviourTypes behaviours)
-    : folder(std::move(templateFolder)), sprites(spriteSource), behaviourTypes(std::move(behaviours)) {
+    : folder(std::move(templateFolder)), findSprite(std::move(spriteLookup)), behaviourTypes(std::move(behaviours)) {
     styles.ReadSheets(folder / "styles", sheets);
 }
 
 TemplateReader::~TemplateReader() = default;
 
 std::unique_ptr<Element> TemplateReader::Read(std::string_view name) {
-    if (!std::filesystem::is_regular_file(folder / (std::string(name) + ".xml"))) {
+    if (name.starts_with("styles/") || !std::filesystem::is_regular_file(folder / (std::string(name) + ".xml"))) {
         return nullptr;
     }
     TemplateFile& file = Load(name, nullptr, {});
@@ -133,23 +87,17 @@ TemplateFile& TemplateReader::Load(std::string_view name, const TemplateFile* fr
     if (name.starts_with("styles/") || !std::filesystem::is_regular_file(path)) {
         Fail(*from, include, fmt::format("there is no template '{}'", name));
     }
-    auto file = std::make_unique<TemplateFile>();
-    file->displayName = fmt::format("templates/{}.xml", name);
-    std::ifstream input(path, std::ios::binary);
-    std::stringstream text;
-    text << input.rdbuf();
-    file->source = text.str();
-    const pugi::xml_parse_result parsed = file->document.load_buffer(file->source.data(), file->source.size());
-    if (!parsed) {
-        const auto line = 1 + std::count(file->source.begin(), file->source.begin() + parsed.offset, '\n');
-        throw AssetError(fmt::format("{}:{}: {}", file->displayName, line, parsed.description()));
-    }
+    auto file = ReadTemplateFile(path, fmt::format("templates/{}.xml", name));
     const pugi::xml_node root = file->document.document_element();
     file->colors = styles.SharedColors();
     if (std::string_view(root.name()) == "Template") {
         styles.Declare(*file, root);
         for (const pugi::xml_node define : root.children("Define")) {
-            file->defines[define.attribute("name").value()] = define;
+            if (!file->defines.emplace(define.attribute("name").value(), define).second) {
+                Fail(*file, define, fmt::format("'{}' is defined twice", define.attribute("name").value()));
+            }
+            std::vector<pugi::xml_node> params;
+            ReadBody(*file, define, params);
         }
         file->body = ReadBody(*file, root, file->params);
     } else if (IsElementTag(root.name())) {
@@ -218,8 +166,7 @@ void TemplateReader::BuildOnce(pugi::xml_node node, const Scope& scope, Element&
         }
     }
     Element& element = parent.AddChild({});
-    AttributeWriter writer(element, *kind, scope.file->colors,
-                           [this](std::string_view sprite) { return sprites.FindSprite(sprite); });
+    AttributeWriter writer(element, *kind, scope.file->colors, findSprite);
     writer.Begin();
     WriteAll(writer, own, tag);
     writer.Finish();
@@ -243,8 +190,7 @@ void TemplateReader::BuildLabel(Element& button, const Attributes& labelAttribut
         }
     }
     Element& label = button.AddChild("Label");
-    AttributeWriter writer(label, TagKind::Text, scope.file->colors,
-                           [this](std::string_view sprite) { return sprites.FindSprite(sprite); });
+    AttributeWriter writer(label, TagKind::Text, scope.file->colors, findSprite);
     writer.Begin();
     label.text->alignment = Alignment::MiddleCenter;
     WriteAll(writer, attributes, "Text");
@@ -254,6 +200,10 @@ void TemplateReader::BuildLabel(Element& button, const Attributes& labelAttribut
 void TemplateReader::WriteAll(AttributeWriter& writer, const Attributes& attributes, std::string_view tag) {
     const auto write = [&](const WrittenAttribute& attribute) {
         if (!IsKnownAttribute(attribute.name)) {
+            // A style may carry a label for the buttons among its users.
+            if (!attribute.required && IsLabelAttribute(attribute.name)) {
+                return;
+            }
             Fail(*attribute.file, attribute.node, fmt::format("unknown attribute '{}'", attribute.name));
         }
         try {
@@ -288,97 +238,13 @@ void TemplateReader::BuildChildren(pugi::xml_node node, const Scope& scope, Elem
             Build(child, scope, element, nullptr);
         } else if (tag == "Behaviour") {
             AddBehaviour(child, scope, element);
-        } else if (tag != "Set" || std::string_view(node.name()) != "Include") {
+        } else if (tag == "Set" && std::string_view(node.name()) == "Include") {
+            continue;
+        } else if (tag == "Param" || tag == "Style" || tag == "Define" || tag == "Color" || tag == "Set") {
             Fail(*scope.file, child, fmt::format("<{}> does not belong here", tag));
-        }
-    }
-}
-
-void TemplateReader::BuildInclude(pugi::xml_node node, const Scope& scope, Element& parent) {
-    const std::string name = Expand(node.attribute("template").value(), scope, node);
-    if (name.empty()) {
-        Fail(*scope.file, node, "<Include> needs a template");
-    }
-    Scope inner;
-    std::vector<pugi::xml_node> params;
-    pugi::xml_node body;
-    if (const auto define = scope.file->defines.find(name); define != scope.file->defines.end()) {
-        inner.file = scope.file;
-        body = ReadBody(*scope.file, define->second, params);
-    } else {
-        inner.file = &Load(name, scope.file, node);
-        body = inner.file->body;
-        params = inner.file->params;
-    }
-    std::vector<std::string_view> skipped{"template", "into", "repeat", "first"};
-    for (const pugi::xml_node param : params) {
-        const std::string_view paramName = param.attribute("name").value();
-        skipped.push_back(paramName);
-        if (const pugi::xml_attribute given = node.attribute(paramName.data())) {
-            inner.params[std::string(paramName)] = Expand(given.value(), scope, node);
-        } else if (const pugi::xml_attribute fallback = param.attribute("default")) {
-            inner.params[std::string(paramName)] = fallback.value();
         } else {
-            Fail(*scope.file, node, fmt::format("'{}' needs the parameter '{}'", name, paramName));
+            Fail(*scope.file, child, fmt::format("unknown element <{}>", tag));
         }
-    }
-    Attributes overrides;
-    for (const pugi::xml_attribute attribute : node.attributes()) {
-        if (std::find(skipped.begin(), skipped.end(), attribute.name()) == skipped.end()) {
-            overrides.push_back({attribute.name(), Expand(attribute.value(), scope, node), true, scope.file, node});
-        }
-    }
-    std::vector<SetOverride> sets;
-    for (const pugi::xml_node set : node.children("Set")) {
-        Attributes attributes;
-        for (const pugi::xml_attribute attribute : set.attributes()) {
-            if (std::string_view(attribute.name()) != "target") {
-                attributes.push_back({attribute.name(), Expand(attribute.value(), scope, set), true, scope.file, set});
-            }
-        }
-        sets.push_back({Expand(set.attribute("target").value(), scope, set), std::move(attributes), set});
-    }
-    inner.targets = scope.targets;
-    for (SetOverride& set : sets) {
-        inner.targets.push_back(&set);
-    }
-
-    const std::string key = inner.file->displayName + '#' + name;
-    if (std::find(building.begin(), building.end(), key) != building.end()) {
-        Fail(*scope.file, node, fmt::format("'{}' includes itself", name));
-    }
-    building.push_back(key);
-    Build(body, inner, parent, &overrides);
-    building.pop_back();
-
-    Element& root = *parent.Children().back();
-    const std::string into = Expand(node.attribute("into").value(), scope, node);
-    Element* host = into.empty() ? &root : root.Find(into);
-    if (!host) {
-        Fail(*scope.file, node, fmt::format("'{}' has no element '{}'", name, into));
-    }
-    BuildChildren(node, scope, *host);
-    for (const SetOverride& set : sets) {
-        if (!set.used) {
-            Fail(*scope.file, set.node, fmt::format("'{}' has no element '{}'", name, set.target));
-        }
-    }
-}
-
-void TemplateReader::AddBehaviour(pugi::xml_node node, const Scope& scope, Element& element) {
-    const std::string type = Expand(node.attribute("type").value(), scope, node);
-    const auto found = behaviourTypes.find(type);
-    if (found == behaviourTypes.end()) {
-        Fail(*scope.file, node, fmt::format("unknown behaviour '{}'", type));
-    }
-    BehaviourAttributes settings(Gather(node, scope, {"type"}));
-    try {
-        found->second(element, settings);
-    } catch (const TemplateFault& fault) {
-        Fail(*scope.file, node, fault.what());
-    }
-    if (const WrittenAttribute* unasked = settings.FirstUnasked()) {
-        Fail(*scope.file, node, fmt::format("the behaviour '{}' takes no attribute '{}'", type, unasked->name));
     }
 }
 

@@ -48,6 +48,12 @@ struct TemplateFile {
     int LineOf(pugi::xml_node node) const;
 };
 
+/// Reads and parses the file. Throws `AssetError` for XML that does not parse.
+std::unique_ptr<TemplateFile> ReadTemplateFile(const std::filesystem::path& path, std::string displayName);
+
+/// The one element of a file or a definition, and the parameters that it declares.
+pugi::xml_node ReadBody(const TemplateFile& file, pugi::xml_node holder, std::vector<pugi::xml_node>& params);
+
 /// Throws `AssetError` that opens with the file and the line of `node`.
 [[noreturn]] void Fail(const TemplateFile& file, pugi::xml_node node, std::string_view message);
 
@@ -79,7 +85,7 @@ private:
 /// Reads template files into trees of elements, and the shared style sheets.
 class TemplateReader {
 public:
-    TemplateReader(std::filesystem::path templateFolder, const AssetLibrary& spriteSource, BehaviourTypes behaviours);
+    TemplateReader(std::filesystem::path templateFolder, SpriteLookup spriteLookup, BehaviourTypes behaviours);
     ~TemplateReader();
 
     /// A holder whose one child is the template's element. Throws `AssetError`.
@@ -102,12 +108,27 @@ private:
     std::string Expand(std::string_view value, const Scope& scope, pugi::xml_node node) const;
 
     std::filesystem::path folder;
-    const AssetLibrary& sprites;
+    SpriteLookup findSprite;
     BehaviourTypes behaviourTypes;
     StyleBook styles;
     std::vector<std::unique_ptr<TemplateFile>> sheets;
     std::map<std::string, std::unique_ptr<TemplateFile>, std::less<>> files;
     std::vector<std::string> building;
+};
+
+/// A `Set` of an include: attributes for the descendant of that name.
+struct TemplateReader::SetOverride {
+    std::string target;
+    Attributes attributes;
+    pugi::xml_node node;
+    bool used = false;
+};
+
+/// Where an element is written, and the values of the parameters there.
+struct TemplateReader::Scope {
+    TemplateFile* file = nullptr;
+    std::map<std::string, std::string, std::less<>> params;
+    std::vector<SetOverride*> targets;
 };
 
 }  // namespace zuvazoved::engine

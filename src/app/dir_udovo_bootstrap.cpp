@@ -1,0 +1,240 @@
+#include "app/dir_udovo_bootstrap.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/page_binders.h"
+#include "base/log.h"
+#include "content/palette.h"
+#include "core/navigation.h"
+#include "core/save/legacy_migration.h"
+#include "core/save/meta_save.h"
+#include "core/save/quick_select_save.h"
+#include "core/save/run_save.h"
+#include "core/talent_pick.h"
+#include "engine/asset_error.h"
+#include "rules/battle/battle_setup.h"
+#include "ui/binding/code_built.h"
+#include "ui/binding/fill.h"
+#include "ui/binding/lookup.h"
+#include "ui/pages/title_menu.h"
+
+namespace zuvazoved::app {
+
+namespace {
+
+/// A volume at or below this is silence.
+constexpr float SilentVolume = 0.0001f;
+
+float ClampVolume(float volume) {
+    return std::clamp(volume, 0.0f, 1.0f);
+}
+
+std::string_view CueClip(SfxCue cue) {
+    switch (cue) {
+        case SfxCue::UiClick:
+            return "ui_click";
+        case SfxCue::UiConfirm:
+            return "ui_confirm";
+        case SfxCue::UiCancel:
+            return "ui_cancel";
+        case SfxCue::WeaponAttack:
+            return "weapon_attack";
+        case SfxCue::MagicCast:
+            return "magic_cast";
+        case SfxCue::CombatHit:
+            return "combat_hit";
+        case SfxCue::Victory:
+            return "victory";
+        case SfxCue::Defeat:
+            return "defeat";
+    }
+    return "ui_click";
+}
+
+std::optional<DebugKey> ToDebugKey(char key) {
+    switch (key) {
+        case '1':
+            return DebugKey::Digit1;
+        case '0':
+            return DebugKey::Digit0;
+        case '2':
+            return DebugKey::Digit2;
+        case '3':
+            return DebugKey::Digit3;
+        case '4':
+            return DebugKey::Digit4;
+        case '5':
+            return DebugKey::Digit5;
+        case '\t':
+            return DebugKey::Tab;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+DirUdovoBootstrap::DirUdovoBootstrap(const GameServices& services)
+    : assets(services.assets),
+      stage(services.stage),
+      audio(services.audio),
+      preferences(services.preferences),
+      game{services.random, services.clock, services.files, *this} {}
+
+DirUdovoBootstrap::~DirUdovoBootstrap() = default;
+
+void DirUdovoBootstrap::Activate(engine::Element& canvas) {
+    // The stage stands in for the canvas and the input dispatcher, and draws at 60 frames a second at most.
+    BuildRoot(canvas);
+    LoadAudioSettings();
+    ApplyAudioSettings();
+    ResetCombatState(game, true);
+    MigrateLegacySaveFilesForTapAccount(game);
+    LoadMetaProgress(game);
+    LoadQuickSelectSettings(game);
+    TryLoadRunStateOnBoot(game);
+    Render();
+    game.shell.awakeCompleted = true;
+    LogInfo("[ZuvazoVed] Playable first-run flow loaded.");
+}
+
+void DirUdovoBootstrap::BuildRoot(engine::Element& canvas) {
+    ui::ClearChildren(canvas);
+    engine::Element* instance = InstantiatePageRootTemplate(canvas);
+    pageRootTemplateRoot = instance;
+    if (!instance) {
+        pageRoot = nullptr;
+        return;
+    }
+    engine::Element* content = ui::FindDirectChild(instance, RuntimeGeneratedContentName);
+    if (!content) {
+        content = &ui::CreateRect(std::string(RuntimeGeneratedContentName), *instance, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    }
+    pageRoot = content;
+}
+
+engine::Element* DirUdovoBootstrap::InstantiatePageRootTemplate(engine::Element& canvas) {
+    const engine::Element* pageRootTemplate = nullptr;
+    if (usePageRootPrefab) {
+        try {
+            pageRootTemplate = assets.FindTemplate(PageRootTemplateName);
+        } catch (const engine::AssetError& error) {
+            LogError("{}", error.what());
+        }
+    }
+    if (!pageRootTemplate) {
+        LogError("[ZuvazoVed] The page-root template {} is missing; the page root is not built in code.",
+                 PageRootTemplateName);
+        return nullptr;
+    }
+    engine::Element& instance = canvas.AddCopy(*pageRootTemplate);
+    instance.name = "PageRoot";
+    return &instance;
+}
+
+ui::PageContext DirUdovoBootstrap::MakePageContext() {
+    return ui::PageContext{
+        .game = game,
+        .assets = assets,
+        .pageRootTemplateRoot = *pageRootTemplateRoot,
+        .pageRoot = *pageRoot,
+        .usePageRootPrefab = usePageRootPrefab,
+        .usePagePrefabs = usePagePrefabs,
+        .openLeaderboardPanel = leaderboardPanelOpener,
+    };
+}
+
+void DirUdovoBootstrap::Render() {
+    if (!pageRoot || !pageRootTemplateRoot || rendering) {
+        return;
+    }
+    // A binder may call back into the game, which must not redraw the page under construction.
+    rendering = true;
+    TryResolveEmptyTalentPickState(game, true);
+    UpdateBackgroundMusicForCurrentState();
+    ui::ClearChildren(*pageRoot);
+    pageRoot->SetSiblingIndex(0);
+    stage.Canvas().image.emplace().color = palette::bgDark;
+    ui::PageContext context = MakePageContext();
+    BindCurrentPage(context);
+    rendering = false;
+}
+
+void DirUdovoBootstrap::BindCurrentPage(ui::PageContext& context) {
+    const ScreenPage page = game.shell.currentPage;
+    if (page == ScreenPage::MainMenu) {
+        const bool bound = ui::TryBindMainMenuPrefab(context);
+        ui::SetMainMenuTemplateVisible(*pageRootTemplateRoot, bound);
+        if (!bound) {
+            LogError(
+                "[ZuvazoVed] Main menu binding failed: the page-root template {} must carry the buttons ContinueGame "
+                "and RestartGame.",
+                PageRootTemplateName);
+        }
+        return;
+    }
+    ui::SetMainMenuTemplateVisible(*pageRootTemplateRoot, false);
+    const ui::PageBinder binder = FindPageBinder(page);
+    if (!binder || !binder(context)) {
+        LogError(
+            "Prefab binding failed for page {}. Runtime dynamic page construction is disabled; fix the prefab "
+            "reference or required child names.",
+            ScreenPageName(page));
+    }
+}
+
+void DirUdovoBootstrap::PlaySfx(SfxCue cue) {
+    if (game.shell.sfxVolume <= SilentVolume) {
+        return;
+    }
+    audio.PlayCue(CueClip(cue));
+}
+
+void DirUdovoBootstrap::ShowRewardedAdThen(std::string_view scene, std::function<bool()> rewardedAction) {
+    if (rewardedAdShower) {
+        rewardedAdShower(scene, std::move(rewardedAction));
+        return;
+    }
+    LogWarning("[ZuvazoVed] No rewarded ads in this scene; {} is refused.", scene);
+    game.shell.footerMessage = "广告暂不可用，请稍后再试。";
+    Render();
+}
+
+void DirUdovoBootstrap::RecordLeaderboardFloorReached() {
+    if (leaderboardFloorRecorder) {
+        leaderboardFloorRecorder();
+    }
+}
+
+void DirUdovoBootstrap::KeyPressed(char key) {
+    if (const std::optional<DebugKey> debugKey = ToDebugKey(key)) {
+        const std::array pressed{*debugKey};
+        HandleDebugKeys(game, pressed);
+    }
+}
+
+void DirUdovoBootstrap::LoadAudioSettings() {
+    game.shell.musicVolume = ClampVolume(preferences.GetFloat(MusicVolumePrefsKey, DefaultAudioVolume));
+    game.shell.sfxVolume = ClampVolume(preferences.GetFloat(SfxVolumePrefsKey, DefaultAudioVolume));
+}
+
+void DirUdovoBootstrap::ApplyAudioSettings() {
+    const float music = ClampVolume(game.shell.musicVolume);
+    const float sfx = ClampVolume(game.shell.sfxVolume);
+    audio.SetMusicVolume(music <= SilentVolume ? 0 : music);
+    audio.SetCueVolume(sfx <= SilentVolume ? 0 : sfx);
+}
+
+void DirUdovoBootstrap::SaveAudioSettings() {
+    preferences.SetFloat(MusicVolumePrefsKey, ClampVolume(game.shell.musicVolume));
+    preferences.SetFloat(SfxVolumePrefsKey, ClampVolume(game.shell.sfxVolume));
+    preferences.Save();
+}
+
+void DirUdovoBootstrap::UpdateBackgroundMusicForCurrentState() {
+    const bool battle = game.shell.currentPage == ScreenPage::Combat && !game.battle.combatEnded;
+    audio.PlayMusic(battle ? "music_battle" : "music_city");
+}
+
+}  // namespace zuvazoved::app

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "base/clock.h"
+#include "base/file_store.h"
+#include "base/preferences.h"
+#include "base/random.h"
+#include "engine/asset_library.h"
+#include "engine/audio.h"
+#include "engine/element.h"
+#include "engine/stage.h"
+#include "state/game.h"
+#include "ui/page_context.h"
+
+namespace zuvazoved::app {
+
+/// What the game object is given by whoever loads the scene. All of it outlives the object.
+struct GameServices {
+    Random& random;
+    const Clock& clock;
+    FileStore& files;
+    Preferences& preferences;
+    engine::AssetLibrary& assets;
+    engine::Stage& stage;
+    engine::Audio& audio;
+};
+
+/// The one game object: it owns the game's state, shows it, and answers what the game asks of its host.
+/// It lives as long as the scene. Main thread only.
+class DirUdovoBootstrap final : public GameHost {
+public:
+    static constexpr std::string_view PageRootTemplateName = "page_root";
+    static constexpr std::string_view RuntimeGeneratedContentName = "RuntimeGeneratedContent";
+    static constexpr std::string_view MusicVolumePrefsKey = "ZuvazoVed.MusicVolume";
+    static constexpr std::string_view SfxVolumePrefsKey = "ZuvazoVed.SfxVolume";
+
+    explicit DirUdovoBootstrap(const GameServices& services);
+    ~DirUdovoBootstrap() override;
+
+    DirUdovoBootstrap(const DirUdovoBootstrap&) = delete;
+    DirUdovoBootstrap& operator=(const DirUdovoBootstrap&) = delete;
+
+    /// Builds the page root under `canvas`, loads the saves and shows the main menu. Once per scene; the account
+    /// key must be set before.
+    void Activate(engine::Element& canvas);
+
+    void Render() override;
+    void PlaySfx(SfxCue cue) override;
+    void ShowRewardedAdThen(std::string_view scene, std::function<bool()> rewardedAction) override;
+    void RecordLeaderboardFloorReached() override;
+
+    /// A key pressed in this frame; only the page keys do anything.
+    void KeyPressed(char key);
+
+    void LoadAudioSettings();
+    void ApplyAudioSettings();
+    void SaveAudioSettings();
+    void UpdateBackgroundMusicForCurrentState();
+
+    Game& GetGame() { return game; }
+    const Game& GetGame() const { return game; }
+    bool IsAwakeCompleted() const { return game.shell.awakeCompleted; }
+    engine::Element* PageRootTemplateRoot() const { return pageRootTemplateRoot.Get(); }
+    engine::Element* PageRoot() const { return pageRoot.Get(); }
+
+    // Seams that the scene fills: the ad prompt, the leaderboard and its panel. Unset, an ad request is refused
+    // with a footer message and nothing is recorded.
+    std::function<void(std::string_view scene, std::function<bool()> rewardedAction)> rewardedAdShower;
+    std::function<void()> leaderboardFloorRecorder;
+    std::function<void()> leaderboardPanelOpener;
+
+    // Switches of the scene.
+    bool usePageRootPrefab = true;
+    bool usePagePrefabs = true;
+
+private:
+    void BuildRoot(engine::Element& canvas);
+    engine::Element* InstantiatePageRootTemplate(engine::Element& canvas);
+    ui::PageContext MakePageContext();
+    void BindCurrentPage(ui::PageContext& context);
+
+    engine::AssetLibrary& assets;
+    engine::Stage& stage;
+    engine::Audio& audio;
+    Preferences& preferences;
+    Game game;
+    engine::ElementHandle pageRootTemplateRoot;
+    engine::ElementHandle pageRoot;
+    bool rendering = false;
+};
+
+}  // namespace zuvazoved::app

@@ -1,0 +1,57 @@
+#include "app/page_binders.h"
+
+#include <array>
+
+namespace zuvazoved::app {
+
+namespace {
+
+// One line a page.
+constexpr auto Binders = std::to_array<PageBinderEntry>({
+    {ScreenPage::MainCity, nullptr},
+});
+
+}  // namespace
+
+std::span<const PageBinderEntry> PageBinders() {
+    return Binders;
+}
+
+ui::PageBinder FindPageBinder(ScreenPage page) {
+    for (const PageBinderEntry& entry : Binders) {
+        if (entry.page == page) {
+            return entry.binder;
+        }
+    }
+    return nullptr;
+}
+
+std::string_view ScreenPageName(ScreenPage page) {
+    switch (page) {
+        case ScreenPage::MainMenu:
+            return "MainMenu";
+        case ScreenPage::MainCity:
+            return "MainCity";
+        case ScreenPage::Growth:
+            return "Growth";
+        case ScreenPage::TalentEnhance:
+            return "TalentEnhance";
+        case ScreenPage::Talent:
+            return "Talent";
+        case ScreenPage::TalentConfirm:
+            return "TalentConfirm";
+        case ScreenPage::ClassSelect:
+            return "ClassSelect";
+        case ScreenPage::FloorEvent:
+            return "FloorEvent";
+        case ScreenPage::ReincarnateResult:
+            return "ReincarnateResult";
+        case ScreenPage::SkillTree:
+            return "SkillTree";
+        case ScreenPage::Combat:
+            return "Combat";
+    }
+    return "Unknown";
+}
+
+}  // namespace zuvazoved::app

@@ -1,0 +1,272 @@
+#include "support/engine/stage_driver.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "base/text.h"
+#include "engine/sdl/software_canvas.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/typesetter.h"
+
+namespace zuvazoved::test {
+
+using engine::Element;
+using engine::Rect;
+using engine::Vec2;
+
+namespace {
+
+bool IsControl(const Element& element) {
+    return element.button || element.toggle || element.slider;
+}
+
+bool IsEnabled(const Element& control) {
+    return !control.button || control.button->interactable;
+}
+
+Element* FindActive(const Element& scope, std::string_view name) {
+    for (const auto& child : scope.Children()) {
+        if (!child->active) {
+            continue;
+        }
+        if (child->name == name) {
+            return child.get();
+        }
+        if (Element* found = FindActive(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+/// The control that a tap on the element goes to: its own, the first below it, or the nearest around it.
+Element* ControlFor(Element& element) {
+    if (IsControl(element)) {
+        return &element;
+    }
+    for (const auto& child : element.Children()) {
+        if (child->active) {
+            if (Element* found = ControlFor(*child)) {
+                return found;
+            }
+        }
+    }
+    Element* above = element.Parent();
+    while (above && !IsControl(*above)) {
+        above = above->Parent();
+    }
+    return above;
+}
+
+void ForEachActive(const Element& element, const auto& visit) {
+    if (!element.active) {
+        return;
+    }
+    visit(element);
+    for (const auto& child : element.Children()) {
+        ForEachActive(*child, visit);
+    }
+}
+
+std::string Plain(const engine::Text& text) {
+    return ToUtf8(engine::ParseRichText(text.value, text.color, text.rich).codePoints);
+}
+
+/// The part of the element that its masks let through, on the canvas.
+Rect VisiblePart(const Element& element) {
+    Rect visible = element.CanvasTransform().Apply(element.Bounds());
+    for (const Element* above = element.Parent(); above; above = above->Parent()) {
+        if (above->mask) {
+            visible = visible.Intersection(above->CanvasTransform().Apply(above->Bounds()));
+        }
+    }
+    return visible;
+}
+
+/// Moves each scroll view around the element so that as much of it shows as can.
+void ScrollIntoView(Element& element, engine::Stage& stage) {
+    for (Element* view = element.Parent(); view; view = view->Parent()) {
+        if (!view->scroll || view->ScrollRange() <= 0) {
+            continue;
+        }
+        const Rect& port = view->Bounds();
+        const Rect& box = element.Bounds();
+        float& position = view->scroll->position;
+        const float shift = box.max.y > port.max.y   ? box.max.y - port.max.y
+                            : box.min.y < port.min.y ? box.min.y - port.min.y
+                                                     : 0;
+        position = std::clamp(position + shift / view->ScrollRange(), 0.0f, 1.0f);
+        stage.Layout();
+    }
+}
+
+}  // namespace
+
+Element* StageDriver::Find(std::string_view path) const {
+    Element* found = &stage.Root();
+    for (const std::string_view name : Split(path, '/')) {
+        found = found ? FindActive(*found, name) : nullptr;
+    }
+    return found;
+}
+
+testing::AssertionResult StageDriver::Tap(std::string_view path) {
+    stage.Layout();
+    Element* element = Find(path);
+    if (!element) {
+        return testing::AssertionFailure() << "nothing active is at " << path;
+    }
+    return Tap(*element);
+}
+
+testing::AssertionResult StageDriver::Tap(Element& element) {
+    stage.Layout();
+    Element* control = ControlFor(element);
+    if (!control) {
+        return testing::AssertionFailure() << element.Path() << " has no control";
+    }
+    if (!IsEnabled(*control)) {
+        return testing::AssertionFailure() << control->Path() << " is disabled";
+    }
+    ScrollIntoView(*control, stage);
+    const Rect visible = VisiblePart(*control);
+    const Vec2 point = visible.Center();
+    Element* taker = stage.GetPointer().ControlAt(point);
+    if (visible.IsEmpty() || taker != control) {
+        const Element* top = stage.GetPointer().ElementAt(point);
+        return testing::AssertionFailure()
+               << control->Path() << " is covered by " << (top ? top->Path() : std::string("nothing"));
+    }
+    TapAt(point);
+    return testing::AssertionSuccess();
+}
+
+void StageDriver::TapAt(Vec2 point) {
+    stage.Layout();
+    stage.GetPointer().Press(point);
+    stage.GetPointer().Release(point);
+}
+
+void StageDriver::Drag(Vec2 from, Vec2 to) {
+    constexpr int Steps = 8;
+    stage.Layout();
+    engine::Pointer& pointer = stage.GetPointer();
+    pointer.Press(from);
+    for (int step = 1; step <= Steps; ++step) {
+        const float done = static_cast<float>(step) / Steps;
+        pointer.Move(from + (to - from) * done);
+        stage.Layout();
+    }
+    pointer.Release(to);
+}
+
+testing::AssertionResult StageDriver::Slide(std::string_view path, float value) {
+    stage.Layout();
+    Element* element = Find(path);
+    Element* slider = element ? element->FindWith(&engine::ElementProperties::slider) : nullptr;
+    if (!slider) {
+        return testing::AssertionFailure() << "no active slider at " << path;
+    }
+    const Rect& box = slider->Bounds();
+    const Vec2 point = slider->CanvasTransform().Apply(Vec2{box.min.x + box.Width() * value, box.Center().y});
+    if (stage.GetPointer().ControlAt(point) != slider) {
+        return testing::AssertionFailure() << slider->Path() << " is covered";
+    }
+    TapAt(point);
+    return testing::AssertionSuccess();
+}
+
+std::vector<Element*> StageDriver::TappableControls() {
+    stage.Layout();
+    std::vector<Element*> controls;
+    ForEachActive(stage.Root(), [&](const Element& element) {
+        if (IsControl(element) && IsEnabled(element)) {
+            controls.push_back(const_cast<Element*>(&element));
+        }
+    });
+    std::erase_if(controls, [this](Element* control) {
+        ScrollIntoView(*control, stage);
+        const Rect visible = VisiblePart(*control);
+        return visible.IsEmpty() || stage.GetPointer().ControlAt(visible.Center()) != control;
+    });
+    return controls;
+}
+
+std::string StageDriver::TextOf(std::string_view path) const {
+    const Element* element = Find(path);
+    std::string text;
+    if (element) {
+        ForEachActive(*element, [&](const Element& below) {
+            if (below.text && text.empty()) {
+                text = Plain(*below.text);
+            }
+        });
+    }
+    return text;
+}
+
+std::vector<std::string> StageDriver::VisibleTexts() const {
+    std::vector<std::string> texts;
+    ForEachActive(stage.Root(), [&](const Element& element) {
+        if (element.text && !element.text->value.empty()) {
+            texts.push_back(Plain(*element.text));
+        }
+    });
+    return texts;
+}
+
+bool StageDriver::ShowsText(std::string_view fragment) const {
+    const std::vector<std::string> texts = VisibleTexts();
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) { return Contains(text, fragment); });
+}
+
+namespace {
+
+std::vector<std::string> TextsWhere(engine::Stage& stage, const auto& fault) {
+    stage.Layout();
+    engine::Typesetter& typesetter = stage.Assets().GetTypesetter();
+    std::vector<std::string> found;
+    ForEachActive(stage.Root(), [&](const Element& element) {
+        if (element.text && !element.text->value.empty()) {
+            const Vec2 box = element.Bounds().Size();
+            const auto shaped = typesetter.Shape(element.text->value, *element.text, box);
+            if (fault(*shaped, box)) {
+                found.push_back(fmt::format("{}: {}", element.Path(), Plain(*element.text)));
+            }
+        }
+    });
+    return found;
+}
+
+}  // namespace
+
+std::vector<std::string> StageDriver::OverflowingTexts() {
+    return TextsWhere(stage, [](const engine::ShapedText& shaped, Vec2 box) {
+        constexpr float Slack = 0.5f;
+        return shaped.size.x > box.x + Slack || shaped.size.y > box.y + Slack;
+    });
+}
+
+std::vector<std::string> StageDriver::TruncatedTexts() {
+    return TextsWhere(stage, [](const engine::ShapedText& shaped, Vec2) { return shaped.truncated; });
+}
+
+std::string StageDriver::MissingGlyphs(std::string_view text) const {
+    std::u32string missing;
+    for (const char32_t codePoint : ToCodePoints(text)) {
+        const bool takesNoGlyph =
+            codePoint < U' ' || IsWhiteSpace(codePoint) || codePoint == U'\uFE0F' || codePoint == U'\u200D';
+        if (!takesNoGlyph && !stage.Assets().GetTypesetter().HasGlyph(codePoint) &&
+            missing.find(codePoint) == std::u32string::npos) {
+            missing.push_back(codePoint);
+        }
+    }
+    return ToUtf8(missing);
+}
+
+void StageDriver::SavePng(const std::filesystem::path& file, int width, int height) {
+    engine::SaveStagePng(stage, file, width, height);
+}
+
+}  // namespace zuvazoved::test
