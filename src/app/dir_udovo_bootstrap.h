@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string_view>
 
+#include "ads/ad_manager.h"
 #include "base/clock.h"
 #include "base/file_store.h"
 #include "base/preferences.h"
@@ -11,7 +14,10 @@
 #include "engine/audio.h"
 #include "engine/element.h"
 #include "engine/stage.h"
+#include "platform/leaderboard_service.h"
 #include "state/game.h"
+#include "ui/ad_prompt/rewarded_ad_prompt.h"
+#include "ui/leaderboard/leaderboard_panel_opener.h"
 #include "ui/page_context.h"
 
 namespace zuvazoved::app {
@@ -25,6 +31,9 @@ struct GameServices {
     engine::AssetLibrary& assets;
     engine::Stage& stage;
     engine::Audio& audio;
+    /// Both or neither: without them there are no rewarded ads in this scene.
+    engine::TaskScheduler* scheduler = nullptr;
+    ads::AdManager* adManager = nullptr;
 };
 
 /// The one game object: it owns the game's state, shows it, and answers what the game asks of its host.
@@ -50,6 +59,29 @@ public:
     void PlaySfx(SfxCue cue) override;
     void ShowRewardedAdThen(std::string_view scene, std::function<bool()> rewardedAction) override;
     void RecordLeaderboardFloorReached() override;
+
+    /// The account that the gate has let in. Before start-up it is taken as it is; later, true means that another
+    /// account has signed in, and then this object keeps the old one, for the scene is about to be reloaded.
+    bool ConfigureTapAccountIdentity(std::string_view openId, std::string_view displayName,
+                                     std::shared_ptr<platform::ITapLeaderboardService> leaderboardService);
+
+    /// Blank becomes the default name. A new name shows at once.
+    void SetPlayerDisplayName(std::string_view displayName);
+
+    /// The title menu's leaderboard button.
+    void OpenLeaderboardPanel();
+
+    /// From now on the object shows, saves and hears nothing more: the scene is reloaded for another account.
+    void RetireForSceneReload();
+    bool IsRetired() const { return retired; }
+
+    const std::shared_ptr<platform::ITapLeaderboardService>& TapLeaderboardService() const {
+        return tapLeaderboardService;
+    }
+    ui::RewardedAdPrompt* AdPrompt() const { return adPrompt.get(); }
+    ui::LeaderboardPanelController* LeaderboardPanel() const {
+        return leaderboardPanelLoader ? leaderboardPanelLoader->Controller() : nullptr;
+    }
 
     /// A key pressed in this frame; only the page keys do anything.
     void KeyPressed(char key);
@@ -81,11 +113,19 @@ private:
     ui::PageContext MakePageContext();
     void BindCurrentPage(ui::PageContext& context);
 
+    void PreloadAdsOnStartup();
+
     engine::AssetLibrary& assets;
     engine::Stage& stage;
     engine::Audio& audio;
     Preferences& preferences;
+    engine::TaskScheduler* scheduler;
+    ads::AdManager* adManager;
     Game game;
+    std::shared_ptr<platform::ITapLeaderboardService> tapLeaderboardService;
+    std::unique_ptr<ui::RewardedAdPrompt> adPrompt;
+    std::optional<ui::LeaderboardPanelOpener> leaderboardPanelLoader;
+    bool retired = false;
     engine::ElementHandle pageRootTemplateRoot;
     engine::ElementHandle pageRoot;
     bool rendering = false;
