@@ -1,10 +1,16 @@
 #include "support/app/screen_states.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "content/growth.h"
 #include "content/talents.h"
 #include "core/growth.h"
+#include "core/navigation.h"
+#include "core/run_lifecycle.h"
+#include "rules/battle/battle_setup.h"
+#include "rules/character/player_stats.h"
 #include "support/app/combat_screen_states.h"
 #include "support/core/populated_run.h"
 #include "support/core/run_fixture.h"
@@ -47,6 +53,36 @@ void Crowd(Game& game) {
     game.shell.playerDisplayName = LongPlayerName;
     game.shell.footerMessage =
         "已切换到【超神级】天赋。这是一条很长很长的反馈信息，用来检查页脚在最长的时候是否仍能完整显示。";
+}
+
+/// A run on its first floor, as class selection leaves it.
+void TypicalRun(GameOnStage& world, int classIndex = 0) {
+    StartRunWithClass(world.GetGame(), classIndex);
+}
+
+/// A run with something in every part, twenty talents, a huge life and the longest name.
+void CrowdedRun(GameOnStage& world) {
+    Game& game = world.GetGame();
+    StartRunWithClass(game, 0);
+    PopulateRun(game);
+    Crowd(game);
+    for (const TalentOption& talent : NormalTalentPool()) {
+        if (game.character.selectedTalents.size() >= 20) {
+            break;
+        }
+        const SelectedTalents& selected = game.character.selectedTalents;
+        if (std::none_of(selected.begin(), selected.end(), [&](const TalentOption& had) { return had == talent; })) {
+            game.character.selectedTalents.push_back(talent);
+        }
+    }
+    game.character.eventStatBonuses[StatKey::Find("hp")] = CombatNumber::Parse("1234" + std::string(181, '0'));
+    RecalculatePlayerStatsAfterTalentChange(game);
+    game.character.playerHp = game.character.playerMaxHp;
+    ResetCombatState(game, true);
+}
+
+void OnFloor(GameOnStage& world) {
+    OnPage(world, ScreenPage::FloorEvent);
 }
 
 constexpr auto States = std::to_array<ScreenState>({
@@ -132,6 +168,90 @@ constexpr auto States = std::to_array<ScreenState>({
     {"combat_won", PrepareWonCombat},
     {"combat_lost", PrepareLostCombat},
     {"combat_mid_effect", PrepareCombatHits, AnimateIntoEffects},
+    {"talent_selection", [](GameOnStage& world) { DepartFromMainCity(world.GetGame()); }},
+    {"talent_confirm",
+     [](GameOnStage& world) {
+         SelectStartupTalents(world.GetGame());
+         OnPage(world, ScreenPage::TalentConfirm);
+     }},
+    {"class_select",
+     [](GameOnStage& world) {
+         SelectStartupTalents(world.GetGame());
+         OnPage(world, ScreenPage::ClassSelect);
+     }},
+    {"floor_event", [](GameOnStage& world) { TypicalRun(world); }},
+    {"floor_event_crowded",
+     [](GameOnStage& world) {
+         CrowdedRun(world);
+         OnFloor(world);
+     }},
+    {"skill_tree",
+     [](GameOnStage& world) {
+         TypicalRun(world);
+         OnPage(world, ScreenPage::SkillTree);
+     }},
+    {"skill_tree_crowded",
+     [](GameOnStage& world) {
+         CrowdedRun(world);
+         OnPage(world, ScreenPage::SkillTree);
+     }},
+    {"popup_settings",
+     [](GameOnStage& world) {
+         TypicalRun(world);
+         world.GetGame().shell.settingsPanelOpen = true;
+     }},
+    {"popup_reincarnate_confirm",
+     [](GameOnStage& world) {
+         CrowdedRun(world);
+         OnFloor(world);
+         world.GetGame().shell.reincarnateConfirmOpen = true;
+     }},
+    {"popup_quick_select",
+     [](GameOnStage& world) {
+         TypicalRun(world);
+         world.GetGame().shell.quickSelectSettingsOpen = true;
+     }},
+    {"popup_promotion",
+     [](GameOnStage& world) {
+         TypicalRun(world);
+         world.GetGame().run.promotionPopupOpen = true;
+     }},
+    {"panel_bag",
+     [](GameOnStage& world) {
+         CrowdedRun(world);
+         OnFloor(world);
+         world.GetGame().shell.activeFooterPanel = FooterFeaturePanel::Bag;
+     }},
+    {"panel_equipment",
+     [](GameOnStage& world) {
+         CrowdedRun(world);
+         OnFloor(world);
+         world.GetGame().shell.activeFooterPanel = FooterFeaturePanel::Equipment;
+     }},
+    {"panel_talent",
+     [](GameOnStage& world) {
+         CrowdedRun(world);
+         OnFloor(world);
+         world.GetGame().shell.activeFooterPanel = FooterFeaturePanel::Talent;
+     }},
+    {"panel_ability",
+     [](GameOnStage& world) {
+         CrowdedRun(world);
+         OnFloor(world);
+         world.GetGame().shell.activeFooterPanel = FooterFeaturePanel::Ability;
+     }},
+    {"panel_stats",
+     [](GameOnStage& world) {
+         CrowdedRun(world);
+         OnFloor(world);
+         world.GetGame().shell.activeFooterPanel = FooterFeaturePanel::Stats;
+     }},
+    {"panel_mercenary",
+     [](GameOnStage& world) {
+         CrowdedRun(world);
+         OnFloor(world);
+         world.GetGame().shell.activeFooterPanel = FooterFeaturePanel::Mercenary;
+     }},
 });
 
 }  // namespace
