@@ -1,5 +1,7 @@
 #include "rules/battle/ally_targets.h"
 
+#include <optional>
+
 #include "rules/battle/mercenary_turn.h"
 #include "rules/battle/presentation_queues.h"
 #include "rules/character/mercenary_stats.h"
@@ -37,6 +39,25 @@ bool IsMercenaryIndexAlive(const Game& game, int rosterIndex) {
     return merc && IsMercenaryAliveForCombat(*merc);
 }
 
+/// Nothing for a class that the table does not know: its stats decide.
+std::optional<int> FindClassAggroWeight(std::string_view classId) {
+    if (classId.empty()) {
+        return std::nullopt;
+    }
+    for (const AggroRule& rule : AggroRules) {
+        if (std::ranges::find(rule.classIds, classId) != rule.classIds.end()) {
+            return rule.weight;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Works the stats out only for a class that the table does not know: they are costly, and asked at every attack.
+int GetAggroWeight(std::string_view classId, auto&& getStats) {
+    const std::optional<int> weight = FindClassAggroWeight(classId);
+    return weight ? *weight : GetCombatAggroWeightForClass(classId, getStats());
+}
+
 CombatNumber ClampedMercenaryHp(const Game& game, const MercenaryUnit& merc) {
     return Clamp(merc.currentHp, 0, GetMercenaryMaxHp(game, merc));
 }
@@ -44,10 +65,8 @@ CombatNumber ClampedMercenaryHp(const Game& game, const MercenaryUnit& merc) {
 }  // namespace
 
 int GetCombatAggroWeightForClass(std::string_view classId, const BaseStats& stats) {
-    for (const AggroRule& rule : AggroRules) {
-        if (std::ranges::find(rule.classIds, classId) != rule.classIds.end() && !classId.empty()) {
-            return rule.weight;
-        }
+    if (const std::optional<int> weight = FindClassAggroWeight(classId)) {
+        return *weight;
     }
     if (stats.Def >= 12) {
         return 40;
@@ -117,15 +136,15 @@ CombatAllyTarget PickLowestHealthAllyTarget(const Game& game) {
 }
 
 CombatAllyTarget PickEnemyAllyTarget(Game& game) {
-    const int playerWeight = IsPlayerAlive(game) ? GetCombatAggroWeightForClass(GetCurrentPlayerClassId(game).Text(),
-                                                                                GetSelectedClassBaseStats(game))
+    const int playerWeight = IsPlayerAlive(game) ? GetAggroWeight(GetCurrentPlayerClassId(game).Text(),
+                                                                  [&] { return GetSelectedClassBaseStats(game); })
                                                  : 0;
     int total = playerWeight;
     BoundedList<std::pair<int, int>, MaxBattleMercenaries> mercenaryWeights;
     for (const int index : GetActiveCombatMercenaryIndexes(game)) {
         if (IsMercenaryIndexAlive(game, index)) {
             const MercenaryUnit& merc = game.character.hiredMercenaries[index];
-            const int weight = GetCombatAggroWeightForClass(merc.classId, GetMercenaryFinalStats(game, merc));
+            const int weight = GetAggroWeight(merc.classId, [&] { return GetMercenaryFinalStats(game, merc); });
             mercenaryWeights.push_back({index, weight});
             total += weight;
         }

@@ -78,6 +78,8 @@ void ApplyAttackAfterEffectsToPlayer(Game& game, const EnemySkillDef& skill, con
 
 void ExecuteAttackSkill(Game& game, int enemyIndex, const EnemySkillDef& skill) {
     const CombatNumber attack = GetEnemy(game, enemyIndex).atk;
+    // A quick battle shows nothing, so it need not work out what it would show.
+    const SkillEffectKind kind = IsCombatPresented(game) ? ResolveEnemySkillEffectKind(skill) : SkillEffectKind();
     CombatAllyTarget target = PickEnemyAllyTarget(game);
     CombatNumber dealt;
     for (int hit = 0; hit < std::max(1, skill.Hits); ++hit) {
@@ -88,7 +90,7 @@ void ExecuteAttackSkill(Game& game, int enemyIndex, const EnemySkillDef& skill) 
             break;
         }
         const DamageResult roll = RollEnemyHit(game, target, attack, skill.Coeff);
-        QueueSkillEffectForAllyTarget(game, target, ResolveEnemySkillEffectKind(skill));
+        QueueSkillEffectForAllyTarget(game, target, kind);
         dealt += ApplyDamageToAllyTarget(game, target, roll.Damage, roll.IsCrit, enemyIndex);
     }
     if (skill.LifestealPct > 0 && dealt > 0) {

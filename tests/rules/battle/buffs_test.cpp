@@ -110,6 +110,17 @@ TEST_F(Buffs, AnEffectLeavesWithTheTickOfItsLastTurnInTheOrderOfApplication) {
     EXPECT_EQ(ListBuffIds(enemyBuffs), (std::vector<BuffId>{"hunted"}));
 }
 
+TEST_F(Buffs, AnEffectRenewedByItsOwnTickLosesItsTurnFromTheRenewal) {
+    SetEnemy(0, "木桩", 1000);
+    GiveTalent(game, "chaos_lord");
+    enemyBuffs[BuffId("burn")] = {.Id = "burn", .Turns = 1, .Stacks = 1, .DmgCoeff = 0.5f, .SourceStat = 10};
+    random.integers = {1};  // the chaos lord's hit lays a burn of two turns
+    TickEnemyBuffs(game);
+    ASSERT_TRUE(HasBuff(enemyBuffs, "burn"));
+    EXPECT_EQ(enemyBuffs.find(BuffId("burn"))->Turns, 1);
+    EXPECT_EQ(enemyBuffs.find(BuffId("burn"))->Stacks, 2);
+}
+
 TEST_F(Buffs, ABattleStartsWithoutTheMercenariesBuffsAndShields) {
     MercenaryUnit& first = Hire("warrior", "阿福");
     first.currentShield = 30;
