@@ -2,9 +2,12 @@
 
 #include <array>
 
+#include "content/events.h"
 #include "content/growth.h"
 #include "content/talents.h"
 #include "core/growth.h"
+#include "core/item_shop.h"
+#include "core/talent_rolls.h"
 #include "support/app/combat_screen_states.h"
 #include "support/core/populated_run.h"
 #include "support/core/run_fixture.h"
@@ -47,6 +50,41 @@ void Crowd(Game& game) {
     game.shell.playerDisplayName = LongPlayerName;
     game.shell.footerMessage =
         "已切换到【超神级】天赋。这是一条很长很长的反馈信息，用来检查页脚在最长的时候是否仍能完整显示。";
+}
+
+/// The run at its most crowded: twenty talents, a huge life, a full purse and the longest name.
+void CrowdRun(Game& game) {
+    Crowd(game);
+    for (const TalentOption& talent : NormalTalentPool()) {
+        if (Count(game.character.selectedTalents) == 20) {
+            break;
+        }
+        if (!talent.ClassReq && !IsTalentAlreadySelected(game, talent.Name)) {
+            game.character.selectedTalents.push_back(talent);
+        }
+    }
+    game.character.playerMaxHp = CombatNumber::Parse("1234" + std::string(181, '0'));
+    game.character.playerHp = game.character.playerMaxHp;
+    game.run.runFloor = 9999;
+    game.run.runLevel = 999;
+    game.run.runGold = 2'147'483'647;
+}
+
+/// A warrior's run on the floor-event page.
+Game& OnFloorEvent(GameOnStage& world) {
+    Game& game = world.GetGame();
+    StartRunWithClass(game, 0);
+    game.shell.currentPage = ScreenPage::FloorEvent;
+    return game;
+}
+
+/// A footer panel over a run with something in every part of it.
+void OpenCrowdedPanel(GameOnStage& world, FooterFeaturePanel panel) {
+    Game& game = OnFloorEvent(world);
+    PopulateRun(game);
+    game.character.pendingEquipmentDropId.clear();
+    CrowdRun(game);
+    game.shell.activeFooterPanel = panel;
 }
 
 constexpr auto States = std::to_array<ScreenState>({
@@ -132,6 +170,112 @@ constexpr auto States = std::to_array<ScreenState>({
     {"combat_won", PrepareWonCombat},
     {"combat_lost", PrepareLostCombat},
     {"combat_mid_effect", PrepareCombatHits, AnimateIntoEffects},
+    {"talent_pick",
+     [](GameOnStage& world) {
+         world.GetGame().shell.footerMessage = "开始新的冒险：请先选择 3 个天赋。";
+         OnPage(world, ScreenPage::Talent);
+     }},
+    {"talent_pick_floor_awakening",
+     [](GameOnStage& world) {
+         Game& game = world.GetGame();
+         StartRunWithClass(game, 2);
+         CrowdRun(game);
+         game.run.floorTalentPickActive = true;
+         game.run.floorTalentPickFloor = 9995;
+         OnPage(world, ScreenPage::Talent);
+     }},
+    {"talent_confirm",
+     [](GameOnStage& world) {
+         SelectStartupTalents(world.GetGame(), 3);
+         OnPage(world, ScreenPage::TalentConfirm);
+     }},
+    {"talent_confirm_crowded",
+     [](GameOnStage& world) {
+         SelectStartupTalents(world.GetGame(), 4);
+         world.GetGame().run.startupExtraTalentPickUsed = true;
+         OnPage(world, ScreenPage::TalentConfirm);
+     }},
+    {"class_select",
+     [](GameOnStage& world) {
+         SelectStartupTalents(world.GetGame(), 3);
+         OnPage(world, ScreenPage::ClassSelect);
+     }},
+    {"class_select_crowded",
+     [](GameOnStage& world) {
+         SelectStartupTalents(world.GetGame(), 6);
+         world.GetGame().character.selectedClassIndex = 5;
+         Crowd(world.GetGame());
+         OnPage(world, ScreenPage::ClassSelect);
+     }},
+    {"skill_tree_active",
+     [](GameOnStage& world) {
+         StartRunWithClass(world.GetGame(), 1);
+         OnPage(world, ScreenPage::SkillTree);
+     }},
+    {"skill_tree_active_crowded",
+     [](GameOnStage& world) {
+         PopulateRun(world.GetGame());
+         Crowd(world.GetGame());
+         OnPage(world, ScreenPage::SkillTree);
+     }},
+    {"skill_tree_passive",
+     [](GameOnStage& world) {
+         PopulateRun(world.GetGame());
+         world.GetGame().shell.currentSkillTab = SkillTab::Passive;
+         OnPage(world, ScreenPage::SkillTree);
+     }},
+    {"floor_event", [](GameOnStage& world) { OnFloorEvent(world); }},
+    {"floor_event_crowded", [](GameOnStage& world) { CrowdRun(OnFloorEvent(world)); }},
+    {"floor_event_result",
+     [](GameOnStage& world) {
+         Game& game = OnFloorEvent(world);
+         CrowdRun(game);
+         game.run.pendingEventResultMessage =
+             "🎁 宝箱中闪出一道金光！你获得了 120 金币和一件史诗装备，生命恢复了 30%，并额外获得 2 个技能点。";
+     }},
+    {"floor_event_shop",
+     [](GameOnStage& world) {
+         Game& game = OnFloorEvent(world);
+         game.run.floorEvents[game.run.currentEventIndex] = CreateItemShopEvent();
+         game.run.itemShopOpen = true;
+         EnsureItemShopStock(game);
+         game.run.itemShopSoldOut.insert(0);
+     }},
+    {"floor_event_floor_complete",
+     [](GameOnStage& world) {
+         Game& game = OnFloorEvent(world);
+         game.run.currentEventIndex = Count(game.run.floorEvents);
+     }},
+    {"floor_event_settings", [](GameOnStage& world) { OnFloorEvent(world).shell.settingsPanelOpen = true; }},
+    {"floor_event_reincarnate",
+     [](GameOnStage& world) {
+         Game& game = OnFloorEvent(world);
+         CrowdRun(game);
+         game.meta.metaTalentPoints = 2'000'000'000;
+         game.shell.reincarnateConfirmOpen = true;
+     }},
+    {"floor_event_reincarnate_hardcore",
+     [](GameOnStage& world) {
+         Game& game = OnFloorEvent(world);
+         game.shell.currentRunHardcoreMode = true;
+         game.meta.metaHardcoreBestFloor = 9;
+         game.shell.reincarnateConfirmOpen = true;
+     }},
+    {"floor_event_promotion", [](GameOnStage& world) { OnFloorEvent(world).run.promotionPopupOpen = true; }},
+    {"floor_event_quick_select", [](GameOnStage& world) { OnFloorEvent(world).shell.quickSelectSettingsOpen = true; }},
+    {"floor_event_quick_select_shop",
+     [](GameOnStage& world) {
+         Game& game = OnFloorEvent(world);
+         game.run.floorEvents[game.run.currentEventIndex] = CreateItemShopEvent();
+         game.quickSelect.quickEquipPreference = QuickEquipPreference::Find("discard");
+         game.shell.quickSelectSettingsOpen = true;
+     }},
+    {"panel_bag", [](GameOnStage& world) { OpenCrowdedPanel(world, FooterFeaturePanel::Bag); }},
+    {"panel_equipment", [](GameOnStage& world) { OpenCrowdedPanel(world, FooterFeaturePanel::Equipment); }},
+    {"panel_talent", [](GameOnStage& world) { OpenCrowdedPanel(world, FooterFeaturePanel::Talent); }},
+    {"panel_ability", [](GameOnStage& world) { OpenCrowdedPanel(world, FooterFeaturePanel::Ability); }},
+    {"panel_stats", [](GameOnStage& world) { OpenCrowdedPanel(world, FooterFeaturePanel::Stats); }},
+    {"panel_mercenary", [](GameOnStage& world) { OpenCrowdedPanel(world, FooterFeaturePanel::Mercenary); }},
 });
 
 }  // namespace
