@@ -54,5 +54,16 @@ void PaintBusyScreenInSoftware(benchmark::State& state) {
 }
 BENCHMARK(PaintBusyScreenInSoftware)->Unit(benchmark::kMillisecond);
 
+/// The first frame of a screen: every glyph is drawn into the atlas first.
+void PaintBusyScreenWithAnEmptyAtlas(benchmark::State& state) {
+    Typesetter typesetter;
+    const DrawList draws = BusyScreen(typesetter);
+    for (auto _ : state) {
+        SoftwareCanvas canvas(540, 1170, typesetter);
+        canvas.Paint(draws);
+    }
+}
+BENCHMARK(PaintBusyScreenWithAnEmptyAtlas)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace zuvazoved::engine

@@ -1,7 +1,7 @@
 #include "app/dir_udovo_bootstrap.h"
 
 #include <algorithm>
-#include <array>
+#include <utility>
 
 #include "app/page_binders.h"
 #include "base/log.h"
@@ -14,6 +14,8 @@
 #include "core/talent_pick.h"
 #include "engine/asset_error.h"
 #include "rules/battle/battle_setup.h"
+#include "ui/audio/audio_clips.h"
+#include "ui/audio/audio_settings.h"
 #include "ui/binding/code_built.h"
 #include "ui/binding/fill.h"
 #include "ui/binding/lookup.h"
@@ -22,35 +24,6 @@
 namespace zuvazoved::app {
 
 namespace {
-
-/// A volume at or below this is silence.
-constexpr float SilentVolume = 0.0001f;
-
-float ClampVolume(float volume) {
-    return std::clamp(volume, 0.0f, 1.0f);
-}
-
-std::string_view CueClip(SfxCue cue) {
-    switch (cue) {
-        case SfxCue::UiClick:
-            return "ui_click";
-        case SfxCue::UiConfirm:
-            return "ui_confirm";
-        case SfxCue::UiCancel:
-            return "ui_cancel";
-        case SfxCue::WeaponAttack:
-            return "weapon_attack";
-        case SfxCue::MagicCast:
-            return "magic_cast";
-        case SfxCue::CombatHit:
-            return "combat_hit";
-        case SfxCue::Victory:
-            return "victory";
-        case SfxCue::Defeat:
-            return "defeat";
-    }
-    return "ui_click";
-}
 
 std::optional<DebugKey> ToDebugKey(char key) {
     switch (key) {
@@ -80,12 +53,17 @@ DirUdovoBootstrap::DirUdovoBootstrap(const GameServices& services)
       stage(services.stage),
       audio(services.audio),
       preferences(services.preferences),
-      game{services.random, services.clock, services.files, *this} {}
+      clock(services.clock),
+      game{services.random, services.clock, services.files, *this},
+      tasks(services.scheduler) {}
 
 DirUdovoBootstrap::~DirUdovoBootstrap() = default;
 
 void DirUdovoBootstrap::Activate(engine::Element& canvas) {
     // The stage stands in for the canvas and the input dispatcher, and draws at 60 frames a second at most.
+    if (rewardedAdPreloader) {
+        rewardedAdPreloader();
+    }
     BuildRoot(canvas);
     LoadAudioSettings();
     ApplyAudioSettings();
@@ -107,6 +85,9 @@ void DirUdovoBootstrap::BuildRoot(engine::Element& canvas) {
         pageRoot = nullptr;
         return;
     }
+    // The players belong to the page root: without it there is no sound either.
+    bgmPlayer = ui::MakeBgmPlayer(audio);
+    sfxPlayer.emplace(ui::MakeSfxPlayer(audio, clock));
     engine::Element* content = ui::FindDirectChild(instance, RuntimeGeneratedContentName);
     if (!content) {
         content = &ui::CreateRect(std::string(RuntimeGeneratedContentName), *instance, {0, 0}, {1, 1}, {0, 0}, {0, 0});
@@ -141,7 +122,13 @@ ui::PageContext DirUdovoBootstrap::MakePageContext() {
         .pageRoot = *pageRoot,
         .usePageRootPrefab = usePageRootPrefab,
         .usePagePrefabs = usePagePrefabs,
+        .prefabs = pagePrefabs,
         .openLeaderboardPanel = leaderboardPanelOpener,
+        .saveAndApplyAudioSettings =
+            [this] {
+                SaveAudioSettings();
+                ApplyAudioSettings();
+            },
     };
 }
 
@@ -185,10 +172,7 @@ void DirUdovoBootstrap::BindCurrentPage(ui::PageContext& context) {
 }
 
 void DirUdovoBootstrap::PlaySfx(SfxCue cue) {
-    if (game.shell.sfxVolume <= SilentVolume) {
-        return;
-    }
-    audio.PlayCue(CueClip(cue));
+    ui::PlaySfx(sfxPlayer ? &*sfxPlayer : nullptr, cue);
 }
 
 void DirUdovoBootstrap::ShowRewardedAdThen(std::string_view scene, std::function<bool()> rewardedAction) {
@@ -208,33 +192,33 @@ void DirUdovoBootstrap::RecordLeaderboardFloorReached() {
 }
 
 void DirUdovoBootstrap::KeyPressed(char key) {
-    if (const std::optional<DebugKey> debugKey = ToDebugKey(key)) {
-        const std::array pressed{*debugKey};
-        HandleDebugKeys(game, pressed);
+    const std::optional<DebugKey> debugKey = ToDebugKey(key);
+    if (!debugKey) {
+        return;
     }
+    if (pressedKeys.empty()) {
+        tasks.Poster().Post([this] {
+            const std::vector<DebugKey> pressed = std::exchange(pressedKeys, {});
+            HandleDebugKeys(game, pressed);
+        });
+    }
+    pressedKeys.push_back(*debugKey);
 }
 
 void DirUdovoBootstrap::LoadAudioSettings() {
-    game.shell.musicVolume = ClampVolume(preferences.GetFloat(MusicVolumePrefsKey, DefaultAudioVolume));
-    game.shell.sfxVolume = ClampVolume(preferences.GetFloat(SfxVolumePrefsKey, DefaultAudioVolume));
+    ui::LoadAudioSettings(game.shell, preferences);
 }
 
 void DirUdovoBootstrap::ApplyAudioSettings() {
-    const float music = ClampVolume(game.shell.musicVolume);
-    const float sfx = ClampVolume(game.shell.sfxVolume);
-    audio.SetMusicVolume(music <= SilentVolume ? 0 : music);
-    audio.SetCueVolume(sfx <= SilentVolume ? 0 : sfx);
+    ui::ApplyAudioSettings(game.shell, bgmPlayer ? &*bgmPlayer : nullptr, sfxPlayer ? &*sfxPlayer : nullptr);
 }
 
 void DirUdovoBootstrap::SaveAudioSettings() {
-    preferences.SetFloat(MusicVolumePrefsKey, ClampVolume(game.shell.musicVolume));
-    preferences.SetFloat(SfxVolumePrefsKey, ClampVolume(game.shell.sfxVolume));
-    preferences.Save();
+    ui::SaveAudioSettings(game.shell, preferences);
 }
 
 void DirUdovoBootstrap::UpdateBackgroundMusicForCurrentState() {
-    const bool battle = game.shell.currentPage == ScreenPage::Combat && !game.battle.combatEnded;
-    audio.PlayMusic(battle ? "music_battle" : "music_city");
+    ui::UpdateBackgroundMusicForCurrentState(game, bgmPlayer ? &*bgmPlayer : nullptr);
 }
 
 }  // namespace zuvazoved::app

@@ -2,16 +2,21 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "base/clock.h"
 #include "base/file_store.h"
 #include "base/preferences.h"
 #include "base/random.h"
+#include "core/navigation.h"
 #include "engine/asset_library.h"
 #include "engine/audio.h"
 #include "engine/element.h"
 #include "engine/stage.h"
+#include "engine/tasks/task_scope.h"
 #include "state/game.h"
+#include "ui/audio/vantor_bgm_player.h"
+#include "ui/audio/vantor_sfx_player.h"
 #include "ui/page_context.h"
 
 namespace zuvazoved::app {
@@ -25,6 +30,7 @@ struct GameServices {
     engine::AssetLibrary& assets;
     engine::Stage& stage;
     engine::Audio& audio;
+    engine::TaskScheduler& scheduler;
 };
 
 /// The one game object: it owns the game's state, shows it, and answers what the game asks of its host.
@@ -33,8 +39,6 @@ class DirUdovoBootstrap final : public GameHost {
 public:
     static constexpr std::string_view PageRootTemplateName = "page_root";
     static constexpr std::string_view RuntimeGeneratedContentName = "RuntimeGeneratedContent";
-    static constexpr std::string_view MusicVolumePrefsKey = "ZuvazoVed.MusicVolume";
-    static constexpr std::string_view SfxVolumePrefsKey = "ZuvazoVed.SfxVolume";
 
     explicit DirUdovoBootstrap(const GameServices& services);
     ~DirUdovoBootstrap() override;
@@ -51,7 +55,7 @@ public:
     void ShowRewardedAdThen(std::string_view scene, std::function<bool()> rewardedAction) override;
     void RecordLeaderboardFloorReached() override;
 
-    /// A key pressed in this frame; only the page keys do anything.
+    /// Of the page keys pressed before the next frame, that frame acts on the first in the keys' order.
     void KeyPressed(char key);
 
     void LoadAudioSettings();
@@ -65,8 +69,9 @@ public:
     engine::Element* PageRootTemplateRoot() const { return pageRootTemplateRoot.Get(); }
     engine::Element* PageRoot() const { return pageRoot.Get(); }
 
-    // Seams that the scene fills: the ad prompt, the leaderboard and its panel. Unset, an ad request is refused
-    // with a footer message and nothing is recorded.
+    // Seams that the scene fills: the ads, the leaderboard and its panel. Unset, an ad request is refused with a
+    // footer message and nothing is recorded.
+    std::function<void()> rewardedAdPreloader;
     std::function<void(std::string_view scene, std::function<bool()> rewardedAction)> rewardedAdShower;
     std::function<void()> leaderboardFloorRecorder;
     std::function<void()> leaderboardPanelOpener;
@@ -74,6 +79,7 @@ public:
     // Switches of the scene.
     bool usePageRootPrefab = true;
     bool usePagePrefabs = true;
+    ui::PagePrefabs pagePrefabs;
 
 private:
     void BuildRoot(engine::Element& canvas);
@@ -85,10 +91,15 @@ private:
     engine::Stage& stage;
     engine::Audio& audio;
     Preferences& preferences;
+    const Clock& clock;
     Game game;
+    std::optional<ui::VantorBgmPlayer> bgmPlayer;
+    std::optional<ui::VantorSfxPlayer> sfxPlayer;
     engine::ElementHandle pageRootTemplateRoot;
     engine::ElementHandle pageRoot;
     bool rendering = false;
+    std::vector<DebugKey> pressedKeys;
+    engine::TaskScope tasks;
 };
 
 }  // namespace zuvazoved::app

@@ -313,6 +313,11 @@ void AdvanceToNextFloorFromCompletion(Game& game, const std::string& message) {
     game.host.Render();
 }
 
+int GetEventIndexToSave(const Game& game) {
+    const RunState& run = game.run;
+    return run.pendingEventResultMessage.empty() ? run.currentEventIndex : SaturatingAdd(run.currentEventIndex, 1);
+}
+
 bool TryBeginFloorTalentPick(Game& game) {
     RunState& run = game.run;
     if (!ShouldPickFloorTalent(game, run.runFloor)) {

@@ -43,6 +43,10 @@ std::string BuildNextFloorMessage(const Game& game);
 /// The next-floor action of a finished floor. Saves and redraws.
 void AdvanceToNextFloorFromCompletion(Game& game, const std::string& message);
 
+/// The event position that a save records. While a result card waits, its reward is already paid, so the file
+/// holds the event after it: a load must not offer that reward again.
+int GetEventIndexToSave(const Game& game);
+
 /// Starts the awakening of a fifth floor. False when none is due, or when no talent is left to offer.
 bool TryBeginFloorTalentPick(Game& game);
 

@@ -156,7 +156,7 @@ Transform Element::CanvasTransform() const {
 }
 
 float Element::ScrollRange() const {
-    if (!scroll || children.empty()) {
+    if (!scroll || children.empty() || !children.front()->active) {
         return 0;
     }
     return std::max(0.0f, children.front()->bounds.Height() - bounds.Height());

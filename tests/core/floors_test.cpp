@@ -84,6 +84,7 @@ TEST_F(Floors, AResultCardHoldsTheEventUntilContinued) {
     AdvanceToNextEvent(game);
     EXPECT_EQ(game.run.pendingEventResultMessage, "已完成事件操作。");
     EXPECT_EQ(game.run.currentEventIndex, 0);
+    EXPECT_EQ(GetEventIndexToSave(game), 1) << "a save holds the event after the paid one";
 }
 
 TEST_F(Floors, TheLastEventLeadsToTheNextFloorWithItsReward) {

@@ -107,6 +107,12 @@ TEST_F(Layout, TextAsksForTheHeightOfItsWrappedLines) {
     EXPECT_GT(measured.y, 100);
     EXPECT_FLOAT_EQ(text.Bounds().Height(), measured.y);
     EXPECT_EQ(text.Bounds().Width(), 200);
+
+    Element& tag = Box({0, 0}, "Tag");
+    tag.text = Text{TextStyle{.size = 40}, "标签"};
+    tag.sizing.fitWidth = tag.sizing.fitHeight = true;
+    stage.Layout();
+    EXPECT_EQ(tag.Bounds().Size(), stage.Assets().GetTypesetter().Measure("标签", *tag.text, 0));
 }
 
 TEST_F(Layout, AScrollViewHugsItsContentUpToTheMaximumThenScrolls) {

@@ -1,6 +1,9 @@
 #include "engine/sdl/window.h"
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstring>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -20,10 +23,43 @@ constexpr int LongestSleepMilliseconds = 250;
 /// Of the display's usable height, at start.
 constexpr float StartHeightShare = 0.9f;
 
+std::atomic<bool> stopSignalled = false;
+bool signalsCaught = false;
+
+extern "C" void OnStopSignal(int) {
+    stopSignalled = true;
+}
+
+bool IsAsked(const char* videoDriver) {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && std::strcmp(asked, videoDriver) == 0;
+}
+
+/// On a desktop without X11 or Wayland, SDL's probing prints lines of its own before it fails.
+bool LacksDesktopDisplay() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    return !SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY");
+#else
+    return false;
+#endif
+}
+
+constexpr const char* NoDisplay =
+    "No display to open a window on: set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER=dummy to run without one.";
+
 struct VideoSystem {
     VideoSystem() {
+        if (LacksDesktopDisplay()) {
+            throw std::runtime_error(NoDisplay);
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             throw std::runtime_error(fmt::format("No display to open a window on: {}", SDL_GetError()));
+        }
+        // Without a display SDL falls back to drawing off screen, where nobody would see the game.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && std::strcmp(driver, "offscreen") == 0 && !IsAsked(driver)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            throw std::runtime_error(NoDisplay);
         }
     }
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
@@ -82,9 +118,9 @@ public:
     Window& operator=(const Window&) = delete;
 
     void Run() {
-        while (!closed) {
+        while (!closed && !stopSignalled) {
             WaitForWork();
-            if (closed) {
+            if (closed || stopSignalled) {
                 break;
             }
             if (loop.TimeUntilDue() == Duration::zero()) {
@@ -245,7 +281,17 @@ void Window::HandleFinger(const SDL_Event& event) {
 
 }  // namespace
 
+void CatchStopSignals() {
+    stopSignalled = false;
+    std::signal(SIGTERM, OnStopSignal);
+    std::signal(SIGINT, OnStopSignal);
+    signalsCaught = true;
+}
+
 void RunInWindow(const std::string& title, FrameLoop& loop, const WindowOptions& options) {
+    if (!signalsCaught) {
+        CatchStopSignals();
+    }
     const VideoSystem video;
     Window window(title, loop, options);
     window.Run();

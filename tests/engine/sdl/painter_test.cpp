@@ -4,8 +4,10 @@
 
 #include "engine/asset_library.h"
 #include "engine/sdl/software_canvas.h"
+#include "engine/stage.h"
 #include "engine/text/typesetter.h"
 #include "support/base/temporary_folder.h"
+#include "support/engine/test_assets.h"
 
 namespace zuvazoved::engine {
 namespace {
@@ -143,15 +145,21 @@ TEST_F(PainterTest, VectorSpritesAreDrawnAtTheirShownSizeAndFitTheirBox) {
     EXPECT_EQ(grey.r, 0);
 }
 
-TEST_F(PainterTest, SavesAPng) {
+TEST(StagePng, SavesWhatAStageShowsWithoutAWindow) {
     const test::TemporaryFolder folder;
-    canvas.Paint({Box({{0, 0}, {1080, 2340}}, Red)});
+    Stage stage(test::SharedTestLibrary());
+    Element& panel = stage.Canvas().AddChild("Panel");
+    panel.image = Image{.color = Red};
     const std::filesystem::path file = folder.Path() / "shots" / "red.png";
-    canvas.SavePng(file);
+    SaveStagePng(stage, file, 108, 234);
+
     std::ifstream png(file, std::ios::binary);
     char signature[4] = {};
     png.read(signature, 4);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    SoftwareCanvas canvas(108, 234, stage.Assets().GetTypesetter());
+    canvas.Paint(stage.Draws());
+    EXPECT_EQ(canvas.PixelAt(50, 100), Rgba(Red));
 }
 
 }  // namespace

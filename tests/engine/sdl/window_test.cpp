@@ -37,7 +37,10 @@ struct Spin final : Behaviour {
 
 class WindowTest : public testing::Test, public Application {
 protected:
-    void SetUp() override { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        CatchStopSignals();
+    }
 
     void LoadScene() override {
         Element& panel = stage.Canvas().AddChild("Panel");
@@ -90,14 +93,27 @@ TEST_F(WindowTest, EndsCleanlyOnSigterm) {
     EXPECT_LT(Run(), 2);
 }
 
+TEST_F(WindowTest, ASignalWhileStartingEndsTheWindowAtOnce) {
+    std::raise(SIGINT);
+    EXPECT_LT(Run(), 0.3);
+}
+
 TEST_F(WindowTest, NoDisplayIsOneClearError) {
-    setenv("SDL_VIDEODRIVER", "no_such_display", 1);
-    try {
-        Run();
-        FAIL() << "a window opened without a display";
-    } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()).find('\n'), std::string::npos);
-        EXPECT_NE(std::string(error.what()).find("No display"), std::string::npos);
+    // Without a display SDL would draw off screen, unseen.
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    for (const char* driver : {"no_such_display", ""}) {
+        if (*driver) {
+            setenv("SDL_VIDEODRIVER", driver, 1);
+        }
+        try {
+            Run();
+            ADD_FAILURE() << "a window opened without a display";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()).find('\n'), std::string::npos);
+            EXPECT_NE(std::string(error.what()).find("No display"), std::string::npos) << error.what();
+        }
     }
 }
 
