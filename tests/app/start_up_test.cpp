@@ -61,6 +61,7 @@ TEST_F(StartUp, ASavedRunIsLoadedButTheFirstPageIsTheMainMenu) {
 TEST_F(StartUp, APageWithoutItsBinderIsReportedByName) {
     Start();
     GetGame().shell.currentPage = ScreenPage::Combat;
+    bootstrap->usePagePrefabs = false;
     log.errors.clear();
     GetGame().host.Render();
     EXPECT_THAT(log.errors, ElementsAre("Prefab binding failed for page Combat. Runtime dynamic page construction is "

@@ -5,6 +5,7 @@
 #include "content/growth.h"
 #include "content/talents.h"
 #include "core/growth.h"
+#include "support/app/combat_screen_states.h"
 #include "support/core/populated_run.h"
 #include "support/core/run_fixture.h"
 
@@ -126,6 +127,11 @@ constexpr auto States = std::to_array<ScreenState>({
          shell.reincarnateResultAdDoubleClaimed = true;
          OnPage(world, ScreenPage::ReincarnateResult);
      }},
+    {"combat", PrepareTypicalCombat},
+    {"combat_crowded", PrepareCrowdedCombat},
+    {"combat_won", PrepareWonCombat},
+    {"combat_lost", PrepareLostCombat},
+    {"combat_mid_effect", PrepareCombatHits, AnimateIntoEffects},
 });
 
 }  // namespace
@@ -141,6 +147,9 @@ void PrepareScreenState(GameOnStage& world, const ScreenState& state) {
     world.log.errors.clear();
     world.log.warnings.clear();
     world.GetGame().host.Render();
+    if (state.afterRender) {
+        state.afterRender(world);
+    }
 }
 
 }  // namespace zuvazoved::test
