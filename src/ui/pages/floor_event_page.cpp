@@ -125,7 +125,7 @@ FloorEventView ChooseView(Game& game, bool hasEvent) {
 
 /// Drawn over the page in this order; each shows only while its own flag asks for it.
 void BuildFloorEventOverlays(PageContext& context) {
-    // The footer's feature card and the tavern's recruit popup come first, from the footer panels.
+    // The footer panels draw first: BuildFooterFeaturePanel, the open panel's card, and BuildTavernRecruitPopup.
     BuildQuickSelectSettingsPopup(context);
     BuildReincarnateConfirmPopup(context);
     BuildPromotionChoicePopup(context);
@@ -160,7 +160,7 @@ bool TryBuildFloorEventPageFromPrefab(PageContext& context) {
     const std::optional<TowerEventData> event = current ? std::optional(*current) : std::nullopt;
     SetPrefabText(page, "EventFeedback", game.shell.footerMessage, FeedbackColor);
 
-    // The footer bar is bound here, by the footer panels.
+    // The footer bar is bound here, by the footer panels' BindPrefabFooterButtons.
     BindSettingsPanel(context, page);
     BindPrefabButton(
         game.host, page, "QuickSettings",

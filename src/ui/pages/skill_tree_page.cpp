@@ -18,6 +18,7 @@
 #include "ui/binding/controls.h"
 #include "ui/binding/lookup.h"
 #include "ui/pages/page_instance.h"
+#include "ui/pages/runtime_prefab.h"
 
 namespace zuvazoved::ui {
 
@@ -73,10 +74,14 @@ Color SkillCardOutline(const Game& game, bool unlocked, bool equipped, int level
     return level == 0 ? palette::goldSoft : level < MaxSkillLevel ? palette::green : palette::gold;
 }
 
+void ApplySkillEquipSlotPrefabState(const Game& game, Element& slot, int slotIndex) {
+    SetPrefabObjectActive(&slot, "SlotSelectedHighlight", slotIndex == game.character.selectedEquipSlotIndex);
+}
+
 void BindSkillSlot(Game& game, Element& slot, int index) {
     const SkillName skill = game.character.equippedSkills[index];
     SetPrefabText(&slot, "SlotText", skill ? skill.Text() : "空", skill ? palette::textMain : palette::textDim);
-    SetPrefabObjectActive(&slot, "SlotSelectedHighlight", index == game.character.selectedEquipSlotIndex);
+    ApplySkillEquipSlotPrefabState(game, slot, index);
     if (slot.button) {
         slot.button->onClick = [&game, index] {
             game.character.selectedEquipSlotIndex = index;
@@ -91,6 +96,13 @@ void BindSkillSlot(Game& game, Element& slot, int index) {
     if (removeButton) {
         removeButton->active = skill && index != 0;
         removeButton->button->onClick = [&game, index] { UnequipSkill(game, game.character.equippedSkills[index]); };
+    }
+}
+
+/// Placeholder cards of the template go too.
+void ClearActiveSkillCardRows(Element& content) {
+    for (Element* card : std::views::reverse(FindDescendantsByName(&content, "SkillCard"))) {
+        card->Destroy();
     }
 }
 
@@ -165,17 +177,13 @@ void BindActiveSkillCardsPrefab(PageContext& context, const Element* root) {
         LogError("{} lacks its card container SkillContent.", ActivePageTemplate);
         return;
     }
-    std::vector<Element*> placeholders = FindDescendantsByName(content, "SkillCard");
-    for (Element* placeholder : std::views::reverse(placeholders)) {
-        placeholder->Destroy();
-    }
-    const Element* cardTemplate = context.assets.FindTemplate(SkillCardTemplate);
-    if (!cardTemplate) {
+    ClearActiveSkillCardRows(*content);
+    if (!ResolvePrefab(context.assets, SkillCardTemplate)) {
         LogError("The skill card template {} is missing and must be assigned to skillCardPrefab.", SkillCardTemplate);
         return;
     }
     for (int i = 0; i < Count(skills); ++i) {
-        Element& card = content->AddCopy(*cardTemplate);
+        Element& card = *InstantiateRuntimePrefab(context.assets, SkillCardTemplate, *content);
         card.name = fmt::format("SkillCard{}", i);
         card.SetSiblingIndex(i);
         BindActiveSkillCardPrefab(game, card, skills[i]);

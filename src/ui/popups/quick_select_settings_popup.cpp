@@ -19,6 +19,7 @@
 #include "ui/binding/fill.h"
 #include "ui/binding/lookup.h"
 #include "ui/binding/rows.h"
+#include "ui/pages/runtime_prefab.h"
 
 namespace zuvazoved::ui {
 
@@ -62,13 +63,14 @@ Element* FirstTextBelow(Element& node) {
     return nullptr;
 }
 
-Element* TryBuildPopupFromPrefab(PageContext& context) {
+/// The popup over the page, closed by its backdrop and its close button. Gives its content, or null.
+Element* TryBuildQuickSelectSettingsPopupFromPrefab(PageContext& context) {
     Game& game = context.game;
-    const Element* popupTemplate = context.assets.FindTemplate(PopupTemplate);
-    if (!popupTemplate) {
+    Element* instance = InstantiateRuntimePrefab(context.assets, PopupTemplate, context.pageRoot);
+    if (!instance) {
         return nullptr;
     }
-    Element& popup = context.pageRoot.AddCopy(*popupTemplate);
+    Element& popup = *instance;
     popup.name = "QuickSelectSettingsPanel";
     popup.SetAsLastSibling();
     const auto close = [&game] {
@@ -118,22 +120,31 @@ void RefreshQuickSelectPreferenceRow(Element* row, std::string_view selectedValu
     }
 }
 
-void BuildQuickSelectPreferenceSection(PageContext& context, Element& parent, std::string_view title,
-                                       std::string_view desc, std::string_view selectedValue,
-                                       std::span<const QuickSettingOption> options, Preference onSelected) {
-    const Element* sectionTemplate = context.assets.FindTemplate(SectionTemplate);
-    Element* section = sectionTemplate ? &parent.AddCopy(*sectionTemplate) : nullptr;
-    Element* row = section ? FindDescendant(section, "QuickSelectSectionRow") : nullptr;
-    if (!row) {
-        if (section) {
-            section->Destroy();
-        }
-        LogError("The quick-select section template {} is missing or lacks QuickSelectSectionRow.", SectionTemplate);
-        return;
+/// The section's row of choices, or null when the template is missing or has no row.
+Element* TryBuildQuickSelectPreferenceSectionFromPrefab(PageContext& context, Element& parent, std::string_view title,
+                                                        std::string_view desc) {
+    Element* section = InstantiateRuntimePrefab(context.assets, SectionTemplate, parent);
+    if (!section) {
+        return nullptr;
     }
     section->name = fmt::format("QuickSelectSection{}", title);
     SetPrefabText(section, "QuickSelectSectionTitle", title, palette::gold);
     SetPrefabText(section, "QuickSelectSectionDesc", desc, palette::textDim);
+    Element* row = FindDescendant(section, "QuickSelectSectionRow");
+    if (!row) {
+        section->Destroy();
+    }
+    return row;
+}
+
+void BuildQuickSelectPreferenceSection(PageContext& context, Element& parent, std::string_view title,
+                                       std::string_view desc, std::string_view selectedValue,
+                                       std::span<const QuickSettingOption> options, Preference onSelected) {
+    Element* row = TryBuildQuickSelectPreferenceSectionFromPrefab(context, parent, title, desc);
+    if (!row) {
+        LogError("The quick-select section template {} is missing or lacks QuickSelectSectionRow.", SectionTemplate);
+        return;
+    }
     const engine::ElementHandle rowHandle(row);
     for (int i = 0; i < Count(options); ++i) {
         const bool selected = options[i].Value == selectedValue;
@@ -155,6 +166,13 @@ void AddQuickSelectConfigurableEvent(std::vector<TowerEventData>& result, std::s
         return;
     }
     result.push_back(event);
+}
+
+void AddQuickSelectConfigurableEvents(std::vector<TowerEventData>& result, std::set<std::string>& seenIds,
+                                      const std::vector<TowerEventData>& events) {
+    for (const TowerEventData& event : events) {
+        AddQuickSelectConfigurableEvent(result, seenIds, event);
+    }
 }
 
 TowerEventData MakeFightEvent(std::string id, std::string name, std::string icon, std::string type, std::string text,
@@ -179,6 +197,26 @@ void RefreshQuickSelectEventGrid(Element* grid, int selectedIndex) {
     }
 }
 
+/// Option buttons are authored, never made: a shortage is only reported.
+void EnsureQuickSelectEventOptionButtons(const std::vector<Element*>& buttons, int requiredCount) {
+    if (Count(buttons) < requiredCount) {
+        LogError(
+            "QuickSelectEventGrid prefab has {} QuickSelectEventOption buttons, but {} are required. Add explicit "
+            "option button objects to the prefab.",
+            buttons.size(), requiredCount);
+    }
+}
+
+void HideUnusedQuickSelectEventOptions(const Element& card, const std::vector<Element*>& activeButtons,
+                                       int optionCount) {
+    for (Element* option : FindDescendantsByName(&card, "QuickSelectEventOption")) {
+        const auto position = std::ranges::find(activeButtons, option) - activeButtons.begin();
+        if (position >= optionCount) {
+            option->active = false;
+        }
+    }
+}
+
 void BindQuickSelectEventCard(Game& game, Element& card, const TowerEventData& event) {
     CreateBorder(card, palette::goldSoft);
     SetPrefabText(&card, "QuickSelectEventName", fmt::format("{} {}", event.Icon, event.Name), palette::textMain);
@@ -192,18 +230,8 @@ void BindQuickSelectEventCard(Game& game, Element& card, const TowerEventData& e
     std::vector<Element*> buttons = FindDescendantsByName(grid, "QuickSelectEventOption");
     SortRectsByNumericSuffix(buttons, "QuickSelectEventOption");
     const int optionCount = Count(event.Options);
-    if (Count(buttons) < optionCount) {
-        LogError(
-            "QuickSelectEventGrid prefab has {} QuickSelectEventOption buttons, but {} are required. Add explicit "
-            "option button objects to the prefab.",
-            buttons.size(), optionCount);
-    }
-    for (Element* option : FindDescendantsByName(&card, "QuickSelectEventOption")) {
-        const auto position = std::ranges::find(buttons, option) - buttons.begin();
-        if (position >= optionCount) {
-            option->active = false;
-        }
-    }
+    EnsureQuickSelectEventOptionButtons(buttons, optionCount);
+    HideUnusedQuickSelectEventOptions(card, buttons, optionCount);
     ResizeQuickSelectEventGrid(grid, optionCount);
     const engine::ElementHandle gridHandle(grid);
     for (int i = 0; i < Count(buttons); ++i) {
@@ -340,9 +368,7 @@ TowerEventData CreateQuickSelectItemShopEvent(Game& game) {
 std::vector<TowerEventData> BuildQuickSelectConfigurableEvents(Game& game) {
     std::vector<TowerEventData> result;
     std::set<std::string> seenIds;
-    for (const TowerEventData& event : BuildTowerEventPool()) {
-        AddQuickSelectConfigurableEvent(result, seenIds, event);
-    }
+    AddQuickSelectConfigurableEvents(result, seenIds, BuildTowerEventPool());
     AddQuickSelectConfigurableEvent(result, seenIds, CreateQuickSelectItemShopEvent(game));
     AddQuickSelectConfigurableEvent(
         result, seenIds,
@@ -365,7 +391,7 @@ void BuildQuickSelectSettingsPopup(PageContext& context) {
     if (!game.shell.quickSelectSettingsOpen || game.shell.currentPage != ScreenPage::FloorEvent) {
         return;
     }
-    Element* content = TryBuildPopupFromPrefab(context);
+    Element* content = TryBuildQuickSelectSettingsPopupFromPrefab(context);
     if (!content) {
         LogError("QuickSelectSettingsPanel prefab binding failed.");
         return;
