@@ -17,7 +17,6 @@ namespace zuvazoved::ui {
 
 namespace {
 
-constexpr std::string_view ClassSelectPageTemplate = "pages/class_select";
 constexpr int AwakenedTalentSlotCount = 4;
 constexpr Color SelectedClassCardColor = Color::FromRgb(0x4E351D);
 
@@ -50,6 +49,7 @@ std::vector<Element*> EnsurePrefabSlotCount(const Element* scope, std::string_vi
 }
 
 bool BindAwakenedTalentSlots(const Game& game, const Element* root) {
+    constexpr std::string_view ClassSelectPageTemplate = "pages/class_select";
     const int selected = Count(game.character.selectedTalents);
     bool complete = true;
     for (int k = 1; k <= AwakenedTalentSlotCount; ++k) {
@@ -83,7 +83,7 @@ bool BindAwakenedTalentSlots(const Game& game, const Element* root) {
 }
 
 bool TryBuildClassSelectPageFromPrefab(PageContext& context) {
-    Element* page = InstantiatePagePrefab(context, ClassSelectPageTemplate, "ClassSelectPage");
+    Element* page = InstantiatePagePrefab(context, context.prefabs.classSelectPagePrefab, "ClassSelectPage");
     if (!page) {
         return false;
     }

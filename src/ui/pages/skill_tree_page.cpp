@@ -18,15 +18,11 @@
 #include "ui/binding/controls.h"
 #include "ui/binding/lookup.h"
 #include "ui/pages/page_instance.h"
-#include "ui/pages/runtime_prefab.h"
 
 namespace zuvazoved::ui {
 
 namespace {
 
-constexpr std::string_view ActivePageTemplate = "pages/skill_tree_active";
-constexpr std::string_view PassivePageTemplate = "pages/skill_tree_passive";
-constexpr std::string_view SkillCardTemplate = "rows/skill_card";
 constexpr std::string_view ActivePageName = "SkillTreeActivePage";
 constexpr std::string_view PassivePageName = "SkillTreePassivePage";
 
@@ -174,16 +170,17 @@ void BindActiveSkillCardsPrefab(PageContext& context, const Element* root) {
     const std::vector<SkillEntry>& skills = GetCurrentActiveSkills(game);
     Element* content = FindDescendant(root, "SkillContent");
     if (!content) {
-        LogError("{} lacks its card container SkillContent.", ActivePageTemplate);
+        LogError("{} lacks its card container SkillContent.", context.prefabs.skillTreeActivePagePrefab);
         return;
     }
     ClearActiveSkillCardRows(*content);
-    if (!ResolvePrefab(context.assets, SkillCardTemplate)) {
-        LogError("The skill card template {} is missing and must be assigned to skillCardPrefab.", SkillCardTemplate);
+    const Element* cardPrefab = ResolvePrefab(context.assets, context.prefabs.skillCardPrefab);
+    if (!cardPrefab) {
+        LogError("The skill card template is missing and must be assigned to skillCardPrefab.");
         return;
     }
     for (int i = 0; i < Count(skills); ++i) {
-        Element& card = *InstantiateRuntimePrefab(context.assets, SkillCardTemplate, *content);
+        Element& card = *InstantiateRuntimePrefab(cardPrefab, *content);
         card.name = fmt::format("SkillCard{}", i);
         card.SetSiblingIndex(i);
         BindActiveSkillCardPrefab(game, card, skills[i]);
@@ -294,8 +291,9 @@ std::string BuildSkillCardHint(const Game& game, SkillName skillName, bool unloc
 bool TryBuildSkillTreePageFromPrefab(PageContext& context) {
     Game& game = context.game;
     const bool activeTab = game.shell.currentSkillTab == SkillTab::Active;
-    Element* page = InstantiatePagePrefab(context, activeTab ? ActivePageTemplate : PassivePageTemplate,
-                                          activeTab ? ActivePageName : PassivePageName);
+    Element* page = InstantiatePagePrefab(
+        context, activeTab ? context.prefabs.skillTreeActivePagePrefab : context.prefabs.skillTreePassivePagePrefab,
+        activeTab ? ActivePageName : PassivePageName);
     if (!page) {
         return false;
     }

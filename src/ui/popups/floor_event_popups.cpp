@@ -19,8 +19,6 @@ namespace zuvazoved::ui {
 
 namespace {
 
-constexpr std::string_view FloorEventPageTemplate = "pages/floor_event";
-
 float ClampVolume(float value) {
     return std::clamp(value, 0.0f, 1.0f);
 }
@@ -137,7 +135,7 @@ std::string FormatSettingsVolume(float value) {
 void BindSettingsPanel(PageContext& context, const Element* root) {
     Element* panel = FindDescendant(root, "SettingsPanel");
     if (!panel) {
-        LogError("{} lacks SettingsPanel.", FloorEventPageTemplate);
+        LogError("{} lacks SettingsPanel.", context.prefabs.floorEventPagePrefab);
         return;
     }
     Game& game = context.game;
@@ -180,7 +178,8 @@ void BuildReincarnateConfirmPopup(PageContext& context) {
     Element* shade = FindDescendant(scope, "ReincarnateShade");
     Element* card = FindDescendant(scope, "ReincarnateCard");
     if (!shade || !card) {
-        LogError("The popup nodes ReincarnateShade and ReincarnateCard are missing from {}.", FloorEventPageTemplate);
+        LogError("The popup nodes ReincarnateShade and ReincarnateCard are missing from {}.",
+                 context.prefabs.floorEventPagePrefab);
         return;
     }
     shade->active = card->active = game.shell.reincarnateConfirmOpen;
@@ -213,7 +212,8 @@ void BuildPromotionChoicePopup(PageContext& context) {
     Element* shade = FindDescendant(scope, "PromotionShade");
     Element* card = FindDescendant(scope, "PromotionCard");
     if (!shade || !card) {
-        LogError("The popup nodes PromotionShade and PromotionCard are missing from {}.", FloorEventPageTemplate);
+        LogError("The popup nodes PromotionShade and PromotionCard are missing from {}.",
+                 context.prefabs.floorEventPagePrefab);
         return;
     }
     shade->active = card->active = game.run.promotionPopupOpen;

@@ -19,15 +19,11 @@
 #include "ui/binding/fill.h"
 #include "ui/binding/lookup.h"
 #include "ui/binding/rows.h"
-#include "ui/pages/runtime_prefab.h"
+#include "ui/pages/page_instance.h"
 
 namespace zuvazoved::ui {
 
 namespace {
-
-constexpr std::string_view PopupTemplate = "popups/quick_select_settings";
-constexpr std::string_view SectionTemplate = "rows/quick_select_section";
-constexpr std::string_view EventCardTemplate = "rows/quick_select_event_card";
 
 constexpr Color SelectedFill = Color::FromRgb(0x528838);
 constexpr Color SelectedText = Color::FromRgb(0xEAFFCF);
@@ -66,7 +62,8 @@ Element* FirstTextBelow(Element& node) {
 /// The popup over the page, closed by its backdrop and its close button. Gives its content, or null.
 Element* TryBuildQuickSelectSettingsPopupFromPrefab(PageContext& context) {
     Game& game = context.game;
-    Element* instance = InstantiateRuntimePrefab(context.assets, PopupTemplate, context.pageRoot);
+    Element* instance = InstantiateRuntimePrefab(
+        ResolvePrefab(context.assets, context.prefabs.quickSelectSettingsPanelPrefab), context.pageRoot);
     if (!instance) {
         return nullptr;
     }
@@ -87,7 +84,8 @@ Element* TryBuildQuickSelectSettingsPopupFromPrefab(PageContext& context) {
         if (card->button) {
             card->button->onClick = nullptr;
         } else {
-            LogError("QuickSelectCard of {} has no button to keep taps inside the card.", PopupTemplate);
+            LogError("QuickSelectCard of {} has no button to keep taps inside the card.",
+                     context.prefabs.quickSelectSettingsPanelPrefab);
         }
     }
     return FindDescendant(&popup, "QuickSelectContent");
@@ -123,7 +121,8 @@ void RefreshQuickSelectPreferenceRow(Element* row, std::string_view selectedValu
 /// The section's row of choices, or null when the template is missing or has no row.
 Element* TryBuildQuickSelectPreferenceSectionFromPrefab(PageContext& context, Element& parent, std::string_view title,
                                                         std::string_view desc) {
-    Element* section = InstantiateRuntimePrefab(context.assets, SectionTemplate, parent);
+    Element* section =
+        InstantiateRuntimePrefab(ResolvePrefab(context.assets, context.prefabs.quickSelectSectionPrefab), parent);
     if (!section) {
         return nullptr;
     }
@@ -142,7 +141,8 @@ void BuildQuickSelectPreferenceSection(PageContext& context, Element& parent, st
                                        std::span<const QuickSettingOption> options, Preference onSelected) {
     Element* row = TryBuildQuickSelectPreferenceSectionFromPrefab(context, parent, title, desc);
     if (!row) {
-        LogError("The quick-select section template {} is missing or lacks QuickSelectSectionRow.", SectionTemplate);
+        LogError("The quick-select section template {} is missing or lacks QuickSelectSectionRow.",
+                 context.prefabs.quickSelectSectionPrefab);
         return;
     }
     const engine::ElementHandle rowHandle(row);
@@ -261,22 +261,41 @@ void BindQuickSelectEventCard(Game& game, Element& card, const TowerEventData& e
     }
 }
 
-void BindQuickSelectEventCards(PageContext& context, Element& content, const std::vector<TowerEventData>& events) {
+/// Cards authored in the popup never survive.
+void ClearQuickSelectEventCards(Element& content) {
     for (Element* card : std::views::reverse(FindDescendantsByName(&content, "QuickSelectEventCard"))) {
         card->Destroy();
     }
-    const Element* cardTemplate = context.assets.FindTemplate(EventCardTemplate);
-    if (!cardTemplate) {
-        LogError(
-            "The quick-select event card template {} is missing and must be assigned to "
-            "quickSelectEventCardPrefab.",
-            EventCardTemplate);
+}
+
+void EnsureQuickSelectEventCardSlots(PageContext& context, Element& content, std::vector<Element*>& cards,
+                                     int requiredCount) {
+    if (Count(cards) >= requiredCount) {
         return;
     }
-    for (int i = 0; i < Count(events); ++i) {
-        Element& card = content.AddCopy(*cardTemplate);
+    const Element* cardPrefab = ResolvePrefab(context.assets, context.prefabs.quickSelectEventCardPrefab);
+    if (!cardPrefab) {
+        LogError("The quick-select event card template is missing and must be assigned to quickSelectEventCardPrefab.");
+        return;
+    }
+    for (int i = Count(cards); i < requiredCount; ++i) {
+        Element& card = *InstantiateRuntimePrefab(cardPrefab, content);
         card.name = fmt::format("QuickSelectEventCard{}", i);
-        BindQuickSelectEventCard(context.game, card, events[i]);
+        cards.push_back(&card);
+    }
+}
+
+void BindQuickSelectEventCards(PageContext& context, Element& content, const std::vector<TowerEventData>& events) {
+    ClearQuickSelectEventCards(content);
+    std::vector<Element*> cards = FindDescendantsByName(&content, "QuickSelectEventCard");
+    SortRectsByNumericSuffix(cards, "QuickSelectEventCard");
+    EnsureQuickSelectEventCardSlots(context, content, cards, Count(events));
+    for (int i = 0; i < Count(cards); ++i) {
+        cards[i]->SetAsLastSibling();
+        cards[i]->active = i < Count(events);
+        if (cards[i]->active) {
+            BindQuickSelectEventCard(context.game, *cards[i], events[i]);
+        }
     }
 }
 
