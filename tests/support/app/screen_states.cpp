@@ -6,6 +6,7 @@
 #include "content/talents.h"
 #include "core/growth.h"
 #include "support/app/combat_screen_states.h"
+#include "support/app/panel_screen_states.h"
 #include "support/core/populated_run.h"
 #include "support/core/run_fixture.h"
 
@@ -132,6 +133,22 @@ constexpr auto States = std::to_array<ScreenState>({
     {"combat_won", PrepareWonCombat},
     {"combat_lost", PrepareLostCombat},
     {"combat_mid_effect", PrepareCombatHits, AnimateIntoEffects},
+    {"panel_bag", PrepareBagPanel},
+    {"panel_bag_crowded", PrepareCrowdedBagPanel},
+    {"panel_equipment", PrepareEquipmentPanel},
+    {"panel_equipment_crowded", PrepareCrowdedEquipmentPanel},
+    {"panel_equipment_drop", PrepareEquipmentComparison},
+    {"panel_equipment_drop_crowded", PrepareCrowdedEquipmentComparison},
+    {"panel_talents", PrepareTalentPanel},
+    {"panel_talents_crowded", PrepareCrowdedTalentPanel},
+    {"panel_ability", PrepareAbilityPanel},
+    {"panel_ability_crowded", PrepareCrowdedAbilityPanel},
+    {"panel_stats", PrepareStatsPanel},
+    {"panel_stats_crowded", PrepareCrowdedStatsPanel},
+    {"panel_mercenaries", PrepareMercenaryPanel},
+    {"panel_mercenaries_crowded", PrepareCrowdedMercenaryPanel},
+    {"tavern_popup", PrepareTavernPopup},
+    {"tavern_popup_crowded", PrepareCrowdedTavernPopup},
 });
 
 }  // namespace
