@@ -9,6 +9,7 @@
 #include "core/item_shop.h"
 #include "core/talent_rolls.h"
 #include "support/app/combat_screen_states.h"
+#include "support/app/panel_screen_states.h"
 #include "support/core/populated_run.h"
 #include "support/core/run_fixture.h"
 
@@ -76,15 +77,6 @@ Game& OnFloorEvent(GameOnStage& world) {
     StartRunWithClass(game, 0);
     game.shell.currentPage = ScreenPage::FloorEvent;
     return game;
-}
-
-/// A footer panel over a run with something in every part of it.
-void OpenCrowdedPanel(GameOnStage& world, FooterFeaturePanel panel) {
-    Game& game = OnFloorEvent(world);
-    PopulateRun(game);
-    game.character.pendingEquipmentDropId.clear();
-    CrowdRun(game);
-    game.shell.activeFooterPanel = panel;
 }
 
 constexpr auto States = std::to_array<ScreenState>({
@@ -270,12 +262,22 @@ constexpr auto States = std::to_array<ScreenState>({
          game.quickSelect.quickEquipPreference = QuickEquipPreference::Find("discard");
          game.shell.quickSelectSettingsOpen = true;
      }},
-    {"panel_bag", [](GameOnStage& world) { OpenCrowdedPanel(world, FooterFeaturePanel::Bag); }},
-    {"panel_equipment", [](GameOnStage& world) { OpenCrowdedPanel(world, FooterFeaturePanel::Equipment); }},
-    {"panel_talent", [](GameOnStage& world) { OpenCrowdedPanel(world, FooterFeaturePanel::Talent); }},
-    {"panel_ability", [](GameOnStage& world) { OpenCrowdedPanel(world, FooterFeaturePanel::Ability); }},
-    {"panel_stats", [](GameOnStage& world) { OpenCrowdedPanel(world, FooterFeaturePanel::Stats); }},
-    {"panel_mercenary", [](GameOnStage& world) { OpenCrowdedPanel(world, FooterFeaturePanel::Mercenary); }},
+    {"panel_bag", PrepareBagPanel},
+    {"panel_bag_crowded", PrepareCrowdedBagPanel},
+    {"panel_equipment", PrepareEquipmentPanel},
+    {"panel_equipment_crowded", PrepareCrowdedEquipmentPanel},
+    {"panel_equipment_drop", PrepareEquipmentComparison},
+    {"panel_equipment_drop_crowded", PrepareCrowdedEquipmentComparison},
+    {"panel_talents", PrepareTalentPanel},
+    {"panel_talents_crowded", PrepareCrowdedTalentPanel},
+    {"panel_ability", PrepareAbilityPanel},
+    {"panel_ability_crowded", PrepareCrowdedAbilityPanel},
+    {"panel_stats", PrepareStatsPanel},
+    {"panel_stats_crowded", PrepareCrowdedStatsPanel},
+    {"panel_mercenaries", PrepareMercenaryPanel},
+    {"panel_mercenaries_crowded", PrepareCrowdedMercenaryPanel},
+    {"tavern_popup", PrepareTavernPopup},
+    {"tavern_popup_crowded", PrepareCrowdedTavernPopup},
 });
 
 }  // namespace
