@@ -15,10 +15,10 @@ int CountElements(const engine::Element& element) {
 }
 
 /// A page as a redraw makes it: copied from its template, laid out, listed for painting and thrown away.
-void CopyLayOutAndListAPage(benchmark::State& state) {
+void CopyLayOutAndList(benchmark::State& state, const char* templateName) {
     engine::AssetLibrary& library = test::SharedTestLibrary();
     engine::Stage stage(library);
-    const engine::Element& page = *library.FindTemplate("card_list");
+    const engine::Element& page = *library.FindTemplate(templateName);
     const int elements = CountElements(page);
     stage.Canvas().AddCopy(page);
     stage.Refresh();
@@ -32,7 +32,10 @@ void CopyLayOutAndListAPage(benchmark::State& state) {
     state.counters["per element"] =
         benchmark::Counter(elements, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(CopyLayOutAndListAPage)->Unit(benchmark::kMicrosecond);
+/// Most cards lie out of sight below the scroll view's edge.
+BENCHMARK_CAPTURE(CopyLayOutAndList, ScrolledList, "card_list")->Unit(benchmark::kMicrosecond);
+/// Every card is on screen.
+BENCHMARK_CAPTURE(CopyLayOutAndList, FullGrid, "card_grid")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zuvazoved

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "app/page_binders.h"
 #include "base/log.h"
@@ -16,6 +17,8 @@
 #include "engine/asset_error.h"
 #include "platform/account.h"
 #include "rules/battle/battle_setup.h"
+#include "ui/audio/audio_clips.h"
+#include "ui/audio/audio_settings.h"
 #include "ui/binding/code_built.h"
 #include "ui/binding/fill.h"
 #include "ui/binding/lookup.h"
@@ -24,35 +27,6 @@
 namespace zuvazoved::app {
 
 namespace {
-
-/// A volume at or below this is silence.
-constexpr float SilentVolume = 0.0001f;
-
-float ClampVolume(float volume) {
-    return std::clamp(volume, 0.0f, 1.0f);
-}
-
-std::string_view CueClip(SfxCue cue) {
-    switch (cue) {
-        case SfxCue::UiClick:
-            return "ui_click";
-        case SfxCue::UiConfirm:
-            return "ui_confirm";
-        case SfxCue::UiCancel:
-            return "ui_cancel";
-        case SfxCue::WeaponAttack:
-            return "weapon_attack";
-        case SfxCue::MagicCast:
-            return "magic_cast";
-        case SfxCue::CombatHit:
-            return "combat_hit";
-        case SfxCue::Victory:
-            return "victory";
-        case SfxCue::Defeat:
-            return "defeat";
-    }
-    return "ui_click";
-}
 
 std::optional<DebugKey> ToDebugKey(char key) {
     switch (key) {
@@ -84,7 +58,11 @@ DirUdovoBootstrap::DirUdovoBootstrap(const GameServices& services)
       preferences(services.preferences),
       scheduler(services.scheduler),
       adManager(services.adManager),
+      clock(services.clock),
       game{services.random, services.clock, services.files, *this} {
+    if (scheduler) {
+        tasks.emplace(*scheduler);
+    }
     leaderboardPanelLoader.emplace(game, assets, PageRootTemplateName);
     leaderboardPanelOpener = [this] { OpenLeaderboardPanel(); };
 }
@@ -124,6 +102,9 @@ void DirUdovoBootstrap::BuildRoot(engine::Element& canvas) {
         pageRoot = nullptr;
         return;
     }
+    // The players belong to the page root: without it there is no sound either.
+    bgmPlayer = ui::MakeBgmPlayer(audio);
+    sfxPlayer.emplace(ui::MakeSfxPlayer(audio, clock));
     engine::Element* content = ui::FindDirectChild(instance, RuntimeGeneratedContentName);
     if (!content) {
         content = &ui::CreateRect(std::string(RuntimeGeneratedContentName), *instance, {0, 0}, {1, 1}, {0, 0}, {0, 0});
@@ -158,7 +139,13 @@ ui::PageContext DirUdovoBootstrap::MakePageContext() {
         .pageRoot = *pageRoot,
         .usePageRootPrefab = usePageRootPrefab,
         .usePagePrefabs = usePagePrefabs,
+        .prefabs = pagePrefabs,
         .openLeaderboardPanel = leaderboardPanelOpener,
+        .saveAndApplyAudioSettings =
+            [this] {
+                SaveAudioSettings();
+                ApplyAudioSettings();
+            },
     };
 }
 
@@ -202,10 +189,7 @@ void DirUdovoBootstrap::BindCurrentPage(ui::PageContext& context) {
 }
 
 void DirUdovoBootstrap::PlaySfx(SfxCue cue) {
-    if (game.shell.sfxVolume <= SilentVolume) {
-        return;
-    }
-    audio.PlayCue(CueClip(cue));
+    ui::PlaySfx(sfxPlayer ? &*sfxPlayer : nullptr, cue);
 }
 
 void DirUdovoBootstrap::ShowRewardedAdThen(std::string_view scene, std::function<bool()> rewardedAction) {
@@ -280,33 +264,38 @@ void DirUdovoBootstrap::RetireForSceneReload() {
 }
 
 void DirUdovoBootstrap::KeyPressed(char key) {
-    if (const std::optional<DebugKey> debugKey = ToDebugKey(key)) {
+    const std::optional<DebugKey> debugKey = ToDebugKey(key);
+    if (!debugKey) {
+        return;
+    }
+    if (!tasks) {
         const std::array pressed{*debugKey};
         HandleDebugKeys(game, pressed);
+        return;
     }
+    if (pressedKeys.empty()) {
+        tasks->Poster().Post([this] {
+            const std::vector<DebugKey> pressed = std::exchange(pressedKeys, {});
+            HandleDebugKeys(game, pressed);
+        });
+    }
+    pressedKeys.push_back(*debugKey);
 }
 
 void DirUdovoBootstrap::LoadAudioSettings() {
-    game.shell.musicVolume = ClampVolume(preferences.GetFloat(MusicVolumePrefsKey, DefaultAudioVolume));
-    game.shell.sfxVolume = ClampVolume(preferences.GetFloat(SfxVolumePrefsKey, DefaultAudioVolume));
+    ui::LoadAudioSettings(game.shell, preferences);
 }
 
 void DirUdovoBootstrap::ApplyAudioSettings() {
-    const float music = ClampVolume(game.shell.musicVolume);
-    const float sfx = ClampVolume(game.shell.sfxVolume);
-    audio.SetMusicVolume(music <= SilentVolume ? 0 : music);
-    audio.SetCueVolume(sfx <= SilentVolume ? 0 : sfx);
+    ui::ApplyAudioSettings(game.shell, bgmPlayer ? &*bgmPlayer : nullptr, sfxPlayer ? &*sfxPlayer : nullptr);
 }
 
 void DirUdovoBootstrap::SaveAudioSettings() {
-    preferences.SetFloat(MusicVolumePrefsKey, ClampVolume(game.shell.musicVolume));
-    preferences.SetFloat(SfxVolumePrefsKey, ClampVolume(game.shell.sfxVolume));
-    preferences.Save();
+    ui::SaveAudioSettings(game.shell, preferences);
 }
 
 void DirUdovoBootstrap::UpdateBackgroundMusicForCurrentState() {
-    const bool battle = game.shell.currentPage == ScreenPage::Combat && !game.battle.combatEnded;
-    audio.PlayMusic(battle ? "music_battle" : "music_city");
+    ui::UpdateBackgroundMusicForCurrentState(game, bgmPlayer ? &*bgmPlayer : nullptr);
 }
 
 }  // namespace zuvazoved::app

@@ -4,19 +4,24 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "ads/ad_manager.h"
 #include "base/clock.h"
 #include "base/file_store.h"
 #include "base/preferences.h"
 #include "base/random.h"
+#include "core/navigation.h"
 #include "engine/asset_library.h"
 #include "engine/audio.h"
 #include "engine/element.h"
 #include "engine/stage.h"
+#include "engine/tasks/task_scope.h"
 #include "platform/leaderboard_service.h"
 #include "state/game.h"
 #include "ui/ad_prompt/rewarded_ad_prompt.h"
+#include "ui/audio/vantor_bgm_player.h"
+#include "ui/audio/vantor_sfx_player.h"
 #include "ui/leaderboard/leaderboard_panel_opener.h"
 #include "ui/page_context.h"
 
@@ -42,8 +47,6 @@ class DirUdovoBootstrap final : public GameHost {
 public:
     static constexpr std::string_view PageRootTemplateName = "page_root";
     static constexpr std::string_view RuntimeGeneratedContentName = "RuntimeGeneratedContent";
-    static constexpr std::string_view MusicVolumePrefsKey = "ZuvazoVed.MusicVolume";
-    static constexpr std::string_view SfxVolumePrefsKey = "ZuvazoVed.SfxVolume";
 
     explicit DirUdovoBootstrap(const GameServices& services);
     ~DirUdovoBootstrap() override;
@@ -83,7 +86,7 @@ public:
         return leaderboardPanelLoader ? leaderboardPanelLoader->Controller() : nullptr;
     }
 
-    /// A key pressed in this frame; only the page keys do anything.
+    /// Of the page keys pressed before the next frame, that frame acts on the first in the keys' order.
     void KeyPressed(char key);
 
     void LoadAudioSettings();
@@ -97,8 +100,8 @@ public:
     engine::Element* PageRootTemplateRoot() const { return pageRootTemplateRoot.Get(); }
     engine::Element* PageRoot() const { return pageRoot.Get(); }
 
-    // Seams that the scene fills: the ad prompt, the leaderboard and its panel. Unset, an ad request is refused
-    // with a footer message and nothing is recorded.
+    // Seams that the scene fills: the ads, the leaderboard and its panel. Unset, an ad request is refused with a
+    // footer message and nothing is recorded.
     std::function<void(std::string_view scene, std::function<bool()> rewardedAction)> rewardedAdShower;
     std::function<void()> leaderboardFloorRecorder;
     std::function<void()> leaderboardPanelOpener;
@@ -106,6 +109,7 @@ public:
     // Switches of the scene.
     bool usePageRootPrefab = true;
     bool usePagePrefabs = true;
+    ui::PagePrefabs pagePrefabs;
 
 private:
     void BuildRoot(engine::Element& canvas);
@@ -121,7 +125,10 @@ private:
     Preferences& preferences;
     engine::TaskScheduler* scheduler;
     ads::AdManager* adManager;
+    const Clock& clock;
     Game game;
+    std::optional<ui::VantorBgmPlayer> bgmPlayer;
+    std::optional<ui::VantorSfxPlayer> sfxPlayer;
     std::shared_ptr<platform::ITapLeaderboardService> tapLeaderboardService;
     std::unique_ptr<ui::RewardedAdPrompt> adPrompt;
     std::optional<ui::LeaderboardPanelOpener> leaderboardPanelLoader;
@@ -129,6 +136,9 @@ private:
     engine::ElementHandle pageRootTemplateRoot;
     engine::ElementHandle pageRoot;
     bool rendering = false;
+    std::vector<DebugKey> pressedKeys;
+    /// Only with a scheduler; without one a page key acts at once.
+    std::optional<engine::TaskScope> tasks;
 };
 
 }  // namespace zuvazoved::app

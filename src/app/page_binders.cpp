@@ -2,13 +2,31 @@
 
 #include <array>
 
+#include "ui/combat/combat_page.h"
+#include "ui/pages/class_select_page.h"
+#include "ui/pages/floor_event_page.h"
+#include "ui/pages/growth_pages.h"
+#include "ui/pages/main_city_page.h"
+#include "ui/pages/reincarnate_result_page.h"
+#include "ui/pages/skill_tree_page.h"
+#include "ui/pages/talent_pages.h"
+
 namespace zuvazoved::app {
 
 namespace {
 
 // One line a page.
 constexpr auto Binders = std::to_array<PageBinderEntry>({
-    {ScreenPage::MainCity, nullptr},
+    {ScreenPage::MainCity, ui::TryBuildMainCityPageFromPrefab},
+    {ScreenPage::Growth, ui::TryBuildGrowthPageFromPrefab},
+    {ScreenPage::TalentEnhance, ui::TryBuildTalentEnhancePageFromPrefab},
+    {ScreenPage::Talent, ui::TryBuildTalentPageFromPrefab},
+    {ScreenPage::TalentConfirm, ui::TryBuildTalentConfirmPageFromPrefab},
+    {ScreenPage::ClassSelect, ui::TryBuildClassSelectPageFromPrefab},
+    {ScreenPage::FloorEvent, ui::TryBuildFloorEventPageFromPrefab},
+    {ScreenPage::ReincarnateResult, ui::TryBuildReincarnateResultPageFromPrefab},
+    {ScreenPage::SkillTree, ui::TryBuildSkillTreePageFromPrefab},
+    {ScreenPage::Combat, ui::TryBuildCombatPageFromPrefab},
 });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/save/meta_save.h"
 #include "core/save/run_save.h"
 #include "support/app/game_on_stage.h"
+#include "ui/audio/audio_settings.h"
 
 namespace zuvazoved::test {
 namespace {
@@ -34,8 +35,8 @@ TEST_F(StartUp, VolumesComeFromThePreferencesClampedAndDefaultToThreeTenths) {
     EXPECT_FLOAT_EQ(audio.musicVolume, 0.3f);
     EXPECT_FLOAT_EQ(audio.cueVolume, 0.3f);
 
-    preferences->SetFloat(app::DirUdovoBootstrap::MusicVolumePrefsKey, 4.0f);
-    preferences->SetFloat(app::DirUdovoBootstrap::SfxVolumePrefsKey, 0.0001f);
+    preferences->SetFloat(ui::MusicVolumePrefsKey, 4.0f);
+    preferences->SetFloat(ui::SfxVolumePrefsKey, 0.0001f);
     preferences->Save();
     Start();
     EXPECT_FLOAT_EQ(GetGame().shell.musicVolume, 1.0f);
@@ -60,6 +61,7 @@ TEST_F(StartUp, ASavedRunIsLoadedButTheFirstPageIsTheMainMenu) {
 TEST_F(StartUp, APageWithoutItsBinderIsReportedByName) {
     Start();
     GetGame().shell.currentPage = ScreenPage::Combat;
+    bootstrap->usePagePrefabs = false;
     log.errors.clear();
     GetGame().host.Render();
     EXPECT_THAT(log.errors, ElementsAre("Prefab binding failed for page Combat. Runtime dynamic page construction is "
@@ -71,7 +73,7 @@ TEST_F(StartUp, WithoutThePageRootTemplateNothingRendersButTheGameStarts) {
     bootstrap = nullptr;
     preferences = std::make_unique<Preferences>(files);
     app::DirUdovoBootstrap game(
-        app::GameServices{random, clock, files, *preferences, GameAssetLibrary(), stage, audio});
+        app::GameServices{random, clock, files, *preferences, GameAssetLibrary(), stage, audio, &scheduler});
     game.usePageRootPrefab = false;
     game.Activate(stage.Canvas());
     EXPECT_EQ(game.PageRoot(), nullptr);
@@ -80,15 +82,48 @@ TEST_F(StartUp, WithoutThePageRootTemplateNothingRendersButTheGameStarts) {
     game.Render();
 }
 
-TEST_F(StartUp, DebugKeysMoveBetweenPagesUnderTheAccessRules) {
+TEST_F(StartUp, DebugKeysMoveBetweenPagesUnderTheAccessRulesOnceAFrame) {
     Start();
     bootstrap->KeyPressed('3');
+    EXPECT_EQ(GetGame().shell.currentPage, ScreenPage::MainMenu) << "keys act in the next frame";
+    scheduler.RunFrame();
     EXPECT_EQ(GetGame().shell.currentPage, ScreenPage::MainMenu);
     EXPECT_EQ(GetGame().shell.footerMessage, "请先完成职业选择，再进入楼层事件。");
-    bootstrap->KeyPressed('\t');
-    EXPECT_EQ(GetGame().shell.currentPage, ScreenPage::MainCity);
+
     bootstrap->KeyPressed('x');
+    bootstrap->KeyPressed('\t');
+    bootstrap->KeyPressed('0');
+    scheduler.RunFrame();
+    EXPECT_EQ(GetGame().shell.currentPage, ScreenPage::MainMenu) << "0 comes before Tab";
+    bootstrap->KeyPressed('\t');
+    scheduler.RunFrame();
     EXPECT_EQ(GetGame().shell.currentPage, ScreenPage::MainCity);
+    scheduler.RunFrame();
+    EXPECT_EQ(GetGame().shell.currentPage, ScreenPage::MainCity);
+}
+
+}  // namespace
+}  // namespace zuvazoved::test
+
+namespace zuvazoved::test {
+namespace {
+
+TEST_F(StartUp, WithPagesSwitchedOffEveryPageButTheMenuReportsItselfAndShowsNothing) {
+    Start();
+    bootstrap->usePagePrefabs = false;
+    for (const ScreenPage page :
+         {ScreenPage::MainCity, ScreenPage::Growth, ScreenPage::TalentEnhance, ScreenPage::ReincarnateResult}) {
+        log.errors.clear();
+        GetGame().shell.currentPage = page;
+        bootstrap->Render();
+        EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Prefab binding failed for page")));
+        EXPECT_TRUE(bootstrap->PageRoot()->Children().empty());
+    }
+    GetGame().shell.currentPage = ScreenPage::MainMenu;
+    log.errors.clear();
+    bootstrap->Render();
+    EXPECT_THAT(log.errors, IsEmpty());
+    EXPECT_TRUE(driver.IsShown("TitleMenu"));
 }
 
 }  // namespace

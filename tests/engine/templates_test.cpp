@@ -82,7 +82,8 @@ TEST(Templates, IncludeOtherFilesWithOverridesSetsAndChildren) {
     const Element& second = *row->Children().at(1);
     EXPECT_EQ(Descendant(second, "Caption").text->value, "?");
     EXPECT_EQ(Descendant(second, "Slot").Children().front()->name, "Extra");
-    EXPECT_EQ(library.TemplateNames(), (std::vector<std::string>{"badge", "badge_row", "card_list", "popup"}));
+    EXPECT_EQ(library.TemplateNames(),
+              (std::vector<std::string>{"badge", "badge_row", "card_grid", "card_list", "popup"}));
 }
 
 TEST(Templates, ACopyLaysOutAndTakesTaps) {

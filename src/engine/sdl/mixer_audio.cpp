@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "base/log.h"
 
@@ -15,6 +18,40 @@ namespace {
 constexpr int Channels = 16;
 /// However often a cue repeats across frames, it holds no more channels than this, so others still sound.
 constexpr int MostChannelsOfOneCue = 2;
+
+/// Keeps what the sound libraries print while they probe for a device off standard error: their reason comes back
+/// through SDL, in the one warning.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (saved >= 0 && nowhere >= 0) {
+            std::fflush(stderr);
+            dup2(nowhere, STDERR_FILENO);
+        }
+        if (nowhere >= 0) {
+            close(nowhere);
+        }
+    }
+    ~QuietStandardError() {
+        if (saved >= 0) {
+            std::fflush(stderr);
+            dup2(saved, STDERR_FILENO);
+            close(saved);
+        }
+    }
+
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved;
+};
+
+bool OpenDevice() {
+    const QuietStandardError quiet;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) == 0;
+}
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -33,7 +70,7 @@ struct MixerAudio::Track {
 };
 
 MixerAudio::MixerAudio(std::filesystem::path clipFolder) : folder(std::move(clipFolder)) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (!OpenDevice()) {
         LogWarning("No audio device ({}); the game plays without sound.", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;

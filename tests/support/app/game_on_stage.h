@@ -4,6 +4,7 @@
 
 #include "app/dir_udovo_bootstrap.h"
 #include "base/preferences.h"
+#include "engine/tasks/task_scheduler.h"
 #include "support/base/captured_log.h"
 #include "support/base/memory_file_store.h"
 #include "support/base/scripted_random.h"
@@ -23,6 +24,7 @@ struct GameOnStage {
     RecordingAudio audio;
     engine::Stage stage{GameAssetLibrary()};
     StageDriver driver{stage};
+    engine::TaskScheduler scheduler{clock};
     std::unique_ptr<app::DirUdovoBootstrap> bootstrap;
 
     /// Makes the game object anew, as a scene reload does, and activates it.
@@ -37,6 +39,7 @@ struct GameOnStage {
             .assets = GameAssetLibrary(),
             .stage = stage,
             .audio = audio,
+            .scheduler = &scheduler,
         });
         bootstrap->Activate(stage.Canvas());
         return *bootstrap;

@@ -8,6 +8,7 @@
 #include "support/engine/stage_driver.h"
 #include "support/state/test_game.h"
 #include "ui/page_context.h"
+#include "ui/pages/title_menu.h"
 
 namespace zuvazoved::test {
 
@@ -18,6 +19,9 @@ engine::AssetLibrary& GameAssetLibrary();
 /// for throws the page away and binds it again, as the game object does. Suites derive from it.
 template <typename RandomSource = ScriptedRandom>
 struct BasicPageHarness : BasicTestGame<RandomSource> {
+    BasicPageHarness() = default;
+    explicit BasicPageHarness(RandomSource source) : BasicTestGame<RandomSource>{std::move(source)} {}
+
     CapturedLog log;
     engine::Stage stage{GameAssetLibrary()};
     StageDriver driver{stage};
@@ -35,8 +39,10 @@ struct BasicPageHarness : BasicTestGame<RandomSource> {
         return lastBindSucceeded;
     }
 
+    /// As a redraw does: the title screen hides, and the title menu's binder shows it again.
     void Rebind() {
         pageRoot.DestroyChildren();
+        ui::SetMainMenuTemplateVisible(pageRootTemplateRoot, false);
         lastBindSucceeded = binder && binder(context);
     }
 
@@ -50,6 +56,7 @@ struct BasicPageHarness : BasicTestGame<RandomSource> {
 };
 
 using PageHarness = BasicPageHarness<>;
+/// `SeededPageHarness(SeededRandom(7))`
 using SeededPageHarness = BasicPageHarness<SeededRandom>;
 
 }  // namespace zuvazoved::test

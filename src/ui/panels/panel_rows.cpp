@@ -1,0 +1,41 @@
+#include "ui/panels/panel_rows.h"
+
+#include <ranges>
+#include <string>
+
+#include "base/log.h"
+#include "ui/binding/lookup.h"
+
+namespace zuvazoved::ui {
+
+const engine::Element* ResolvePanelTemplate(engine::AssetLibrary& assets, std::string_view templateName) {
+    if (templateName.empty()) {
+        return nullptr;
+    }
+    try {
+        return assets.FindTemplate(templateName);
+    } catch (const engine::AssetError& error) {
+        LogError("{}", error.what());
+        return nullptr;
+    }
+}
+
+engine::Element* InstantiatePanelTemplate(engine::AssetLibrary& assets, std::string_view templateName,
+                                          engine::Element& parent) {
+    const engine::Element* found = ResolvePanelTemplate(assets, templateName);
+    return found ? &parent.AddCopy(*found) : nullptr;
+}
+
+void DestroyNumberedDescendants(engine::Element& content, std::string_view prefix) {
+    // Matches come parents first, so destroying from the back never touches an element that is already gone.
+    for (engine::Element* row : FindDescendantsByName(&content, prefix) | std::views::reverse) {
+        row->Destroy();
+    }
+}
+
+void PlaceNumberedRow(engine::Element& row, std::string_view prefix, int index) {
+    row.name = std::string(prefix) + std::to_string(index);
+    row.SetSiblingIndex(index);
+}
+
+}  // namespace zuvazoved::ui
