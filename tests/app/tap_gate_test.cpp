@@ -60,6 +60,7 @@ TEST_F(TapGate, UntilTheAccountMayPlayNoSaveIsTouchedAndNoKeyGetsThrough) {
     EXPECT_FALSE(Game().IsAwakeCompleted());
     EXPECT_FLOAT_EQ(stage.TimeScale(), 1) << "nothing is paused before play";
     loop->PressKey('\t');
+    RunFrames();
     EXPECT_EQ(Game().GetGame().shell.currentPage, ScreenPage::MainMenu);
     EXPECT_THAT(saveFilesTouched, IsEmpty());
 
@@ -83,6 +84,7 @@ TEST_F(TapGate, AVerdictThatStopsPlayPausesAndCoversTheGameUntilThePlayerLeaves)
     EXPECT_FLOAT_EQ(stage.TimeScale(), 0);
     EXPECT_FALSE(driver.Tap("RestartGame")) << "the gate screen takes the tap";
     loop->PressKey('\t');
+    RunFrames();
     EXPECT_EQ(Game().GetGame().shell.currentPage, ScreenPage::MainMenu);
 
     ASSERT_TRUE(driver.Tap("ExitButton"));
@@ -104,6 +106,7 @@ TEST_F(TapGate, ErrorsDuringPlayPauseOnceAndTheSameAccountResumesWithoutAReload)
     EXPECT_FALSE(driver.IsShown("TapLoginGate"));
     EXPECT_FALSE(stage.IsSceneReloadRequested());
     loop->PressKey('\t');
+    RunFrames();
     EXPECT_EQ(Game().GetGame().shell.currentPage, ScreenPage::MainCity);
 }
 
