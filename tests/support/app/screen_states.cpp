@@ -12,6 +12,7 @@
 #include "rules/battle/battle_setup.h"
 #include "rules/character/player_stats.h"
 #include "support/app/combat_screen_states.h"
+#include "support/app/gate_screen_states.h"
 #include "support/core/populated_run.h"
 #include "support/core/run_fixture.h"
 
@@ -53,6 +54,16 @@ void Crowd(Game& game) {
     game.shell.playerDisplayName = LongPlayerName;
     game.shell.footerMessage =
         "已切换到【超神级】天赋。这是一条很长很长的反馈信息，用来检查页脚在最长的时候是否仍能完整显示。";
+}
+
+void OnReincarnateResult(GameOnStage& world) {
+    ShellState& shell = world.GetGame().shell;
+    shell.reincarnateResultFloor = 12;
+    shell.reincarnateResultTalentPointGain = 17;
+    shell.reincarnateResultBestFloor = 15;
+    shell.reincarnateResultTotalRuns = 6;
+    shell.reincarnateResultTalentPoints = 59;
+    OnPage(world, ScreenPage::ReincarnateResult);
 }
 
 /// A run on its first floor, as class selection leaves it.
@@ -141,16 +152,7 @@ constexpr auto States = std::to_array<ScreenState>({
          world.GetGame().shell.currentTalentEnhanceRarity = TalentRarity::Find("超神级");
          OnPage(world, ScreenPage::TalentEnhance);
      }},
-    {"reincarnate_result",
-     [](GameOnStage& world) {
-         ShellState& shell = world.GetGame().shell;
-         shell.reincarnateResultFloor = 12;
-         shell.reincarnateResultTalentPointGain = 17;
-         shell.reincarnateResultBestFloor = 15;
-         shell.reincarnateResultTotalRuns = 6;
-         shell.reincarnateResultTalentPoints = 59;
-         OnPage(world, ScreenPage::ReincarnateResult);
-     }},
+    {"reincarnate_result", OnReincarnateResult},
     {"reincarnate_result_crowded",
      [](GameOnStage& world) {
          ShellState& shell = world.GetGame().shell;
@@ -252,6 +254,13 @@ constexpr auto States = std::to_array<ScreenState>({
          OnFloor(world);
          world.GetGame().shell.activeFooterPanel = FooterFeaturePanel::Mercenary;
      }},
+    {"gate_loading", Nothing, ShowGateLoading},
+    {"gate_retry", Nothing, ShowGateRetry},
+    {"gate_blocked", Nothing, ShowGateBlocked},
+    {"leaderboard_panel", Nothing, ShowFullLeaderboard},
+    {"leaderboard_error", Nothing, ShowLeaderboardError},
+    {"ad_prompt_request", OnReincarnateResult, ShowAdRequestPrompt},
+    {"ad_prompt_outcome", OnReincarnateResult, ShowAdOutcomePrompt},
 });
 
 }  // namespace
