@@ -132,6 +132,7 @@ void LeaderboardPanelController::SetEntries(const std::vector<LeaderboardEntryDa
 void LeaderboardPanelController::SetLoading(std::string_view sourceLabel) {
     SetText(sourceText, sourceLabel);
     ClearRows();
+    UpdateTabs();
     currentPlayerEntries.clear();
     SetState(true, false, false, false);
     UpdateCount(0, 0);

@@ -9,6 +9,7 @@
 #include "core/item_shop.h"
 #include "core/talent_rolls.h"
 #include "support/app/combat_screen_states.h"
+#include "support/app/gate_screen_states.h"
 #include "support/app/panel_screen_states.h"
 #include "support/core/populated_run.h"
 #include "support/core/run_fixture.h"
@@ -79,6 +80,16 @@ Game& OnFloorEvent(GameOnStage& world) {
     return game;
 }
 
+void OnReincarnateResult(GameOnStage& world) {
+    ShellState& shell = world.GetGame().shell;
+    shell.reincarnateResultFloor = 12;
+    shell.reincarnateResultTalentPointGain = 17;
+    shell.reincarnateResultBestFloor = 15;
+    shell.reincarnateResultTotalRuns = 6;
+    shell.reincarnateResultTalentPoints = 59;
+    OnPage(world, ScreenPage::ReincarnateResult);
+}
+
 constexpr auto States = std::to_array<ScreenState>({
     {"title_first_start", Nothing},
     {"title_with_saves",
@@ -135,16 +146,7 @@ constexpr auto States = std::to_array<ScreenState>({
          world.GetGame().shell.currentTalentEnhanceRarity = TalentRarity::Find("超神级");
          OnPage(world, ScreenPage::TalentEnhance);
      }},
-    {"reincarnate_result",
-     [](GameOnStage& world) {
-         ShellState& shell = world.GetGame().shell;
-         shell.reincarnateResultFloor = 12;
-         shell.reincarnateResultTalentPointGain = 17;
-         shell.reincarnateResultBestFloor = 15;
-         shell.reincarnateResultTotalRuns = 6;
-         shell.reincarnateResultTalentPoints = 59;
-         OnPage(world, ScreenPage::ReincarnateResult);
-     }},
+    {"reincarnate_result", OnReincarnateResult},
     {"reincarnate_result_crowded",
      [](GameOnStage& world) {
          ShellState& shell = world.GetGame().shell;
@@ -278,6 +280,13 @@ constexpr auto States = std::to_array<ScreenState>({
     {"panel_mercenaries_crowded", PrepareCrowdedMercenaryPanel},
     {"tavern_popup", PrepareTavernPopup},
     {"tavern_popup_crowded", PrepareCrowdedTavernPopup},
+    {"gate_loading", Nothing, ShowGateLoading},
+    {"gate_retry", Nothing, ShowGateRetry},
+    {"gate_blocked", Nothing, ShowGateBlocked},
+    {"leaderboard_panel", Nothing, ShowFullLeaderboard},
+    {"leaderboard_error", Nothing, ShowLeaderboardError},
+    {"ad_prompt_request", OnReincarnateResult, ShowAdRequestPrompt},
+    {"ad_prompt_outcome", OnReincarnateResult, ShowAdOutcomePrompt},
 });
 
 }  // namespace
