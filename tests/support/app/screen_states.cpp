@@ -254,12 +254,12 @@ constexpr auto States = std::to_array<ScreenState>({
          OnFloor(world);
          world.GetGame().shell.activeFooterPanel = FooterFeaturePanel::Mercenary;
      }},
-    {"gate_loading", Nothing, ShowGateLoading},
+    {"gate_loading", Nothing, ShowGateLoading, true},
     {"gate_retry", Nothing, ShowGateRetry},
     {"gate_blocked", Nothing, ShowGateBlocked},
-    {"leaderboard_panel", Nothing, ShowFullLeaderboard},
+    {"leaderboard_panel", Nothing, ShowFullLeaderboard, false, "PlayerNameText"},
     {"leaderboard_error", Nothing, ShowLeaderboardError},
-    {"ad_prompt_request", OnReincarnateResult, ShowAdRequestPrompt},
+    {"ad_prompt_request", OnReincarnateResult, ShowAdRequestPrompt, true},
     {"ad_prompt_outcome", OnReincarnateResult, ShowAdOutcomePrompt},
 });
 
