@@ -1,0 +1,25 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "state/shell_state.h"
+#include "ui/page_context.h"
+
+namespace zuvazoved::app {
+
+struct PageBinderEntry {
+    ScreenPage page;
+    ui::PageBinder binder;
+};
+
+/// The binder of every page but the main menu, which the title menu serves.
+std::span<const PageBinderEntry> PageBinders();
+
+/// Null for a page that has none.
+ui::PageBinder FindPageBinder(ScreenPage page);
+
+/// The enumeration's own name: "MainCity".
+std::string_view ScreenPageName(ScreenPage page);
+
+}  // namespace zuvazoved::app

@@ -1,0 +1,121 @@
+#include "ui/pages/talent_pages.h"
+
+#include <gmock/gmock.h>
+
+#include "content/palette.h"
+#include "content/talents.h"
+#include "core/talent_rolls.h"
+#include "support/core/run_fixture.h"
+#include "ui/pages/opening_flow.h"
+#include "ui/pages/run_page.h"
+
+namespace zuvazoved::ui {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct TalentPages : test::RunPage {
+    bool Interactable(std::string_view name) {
+        return driver.Find(name)->FindWith(&engine::Element::button)->button->interactable;
+    }
+};
+
+TEST_F(TalentPages, TheFirstPickCountsOneOfThreeAndOffersNoWayBackOrAhead) {
+    game.shell.currentPage = ScreenPage::Talent;
+    ASSERT_TRUE(Show(TryBuildTalentPageFromPrefab));
+    EXPECT_EQ(driver.TextOf("TalentTitle"), "选择天赋 (1/3)");
+    EXPECT_EQ(driver.TextOf("SelectedSummary"), "已选天赋：暂无");
+    EXPECT_EQ(driver.TextOf("FlowTrail"), "流程: [天赋] -> 确认 -> 职业 -> 事件 -> 战斗");
+    EXPECT_FALSE(driver.IsShown("BackAction"));
+    EXPECT_TRUE(Interactable("天赋Nav"));
+    EXPECT_FALSE(Interactable("职业Nav"));
+    EXPECT_FALSE(Interactable("事件Nav"));
+    EXPECT_FALSE(Interactable("战斗Nav"));
+
+    // Three hidden talents, so the fourth card is hidden.
+    EXPECT_TRUE(driver.IsShown("TalentCard2"));
+    EXPECT_FALSE(driver.IsShown("TalentCard3"));
+    const std::string name = driver.TextOf("TalentCard1/Name");
+    ASSERT_TRUE(driver.Tap("TalentCard1/SelectButton"));
+    ASSERT_EQ(Count(game.character.selectedTalents), 1);
+    EXPECT_EQ(game.character.selectedTalents[0].Name, name);
+    EXPECT_EQ(driver.TextOf("TalentTitle"), "选择天赋 (2/3)");
+    EXPECT_TRUE(driver.IsShown("BackAction"));
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(TalentPages, TheTitleNeverCountsBeyondTheRequiredPicks) {
+    test::SelectStartupTalents(game, 3);
+    Show(TryBuildTalentPageFromPrefab);
+    EXPECT_EQ(driver.TextOf("TalentTitle"), "选择天赋 (3/3)");
+    EXPECT_TRUE(Interactable("职业Nav"));
+}
+
+TEST_F(TalentPages, AFloorAwakeningCannotBeLeft) {
+    test::StartRunWithClass(game);
+    game.run.floorTalentPickActive = true;
+    game.run.floorTalentPickFloor = 5;
+    Show(TryBuildTalentPageFromPrefab);
+    EXPECT_EQ(driver.TextOf("TalentTitle"), "第 5 层 — 天赋觉醒");
+    EXPECT_EQ(driver.TextOf("SelectedSummary"), "已觉醒 3 个天赋");
+    EXPECT_FALSE(driver.IsShown("PageNav"));
+    EXPECT_EQ(driver.TextOf("BackAction"), "必须选择一个天赋");
+    EXPECT_FALSE(Interactable("BackAction"));
+}
+
+TEST_F(TalentPages, TheExtraPickReturnsToTheConfirmationAndLeavesTheStepsUnbound) {
+    test::SelectStartupTalents(game, 3);
+    game.run.startupExtraTalentPickActive = true;
+    Show(TryBuildTalentPageFromPrefab);
+    EXPECT_EQ(driver.TextOf("TalentTitle"), "额外选择天赋");
+    EXPECT_EQ(driver.TextOf("BackAction"), "返回确认");
+    EXPECT_TRUE(driver.IsShown("PageNav"));
+    EXPECT_FALSE(driver.Find("事件Nav")->button->onClick);
+    ASSERT_TRUE(driver.Tap("BackAction"));
+    EXPECT_FALSE(game.run.startupExtraTalentPickActive);
+}
+
+TEST_F(TalentPages, AFooterThatReportsASavedRunIsLeftOut) {
+    game.shell.footerMessage = "本地存档成功：/data/zuvazoved_run_save.json";
+    Show(TryBuildTalentPageFromPrefab);
+    EXPECT_FALSE(driver.IsShown("FooterHint"));
+    EXPECT_FALSE(IsRunSavePathFooterMessage("存档成功"));
+}
+
+TEST_F(TalentPages, TheConfirmationShowsTheFourthSlotOnlyForAFourthTalent) {
+    test::SelectStartupTalents(game, 3);
+    game.shell.currentPage = ScreenPage::TalentConfirm;
+    ASSERT_TRUE(Show(TryBuildTalentConfirmPageFromPrefab));
+    EXPECT_EQ(driver.TextOf("SelectedCount"), "已选择 3 个天赋");
+    EXPECT_EQ(driver.TextOf("SelectedTalentSlot2/Name"), game.character.selectedTalents[2].Name);
+    EXPECT_FALSE(driver.IsShown("SelectedTalentSlot3"));
+    EXPECT_EQ(driver.TextOf("AdExtraTalentButton"), "看广告额外+1次天赋选择");
+
+    test::SelectStartupTalents(game, 1);
+    game.run.startupExtraTalentPickUsed = true;
+    Rebind();
+    EXPECT_TRUE(driver.IsShown("SelectedTalentSlot3/SelectedState"));
+    EXPECT_FALSE(driver.IsShown("SelectedTalentSlot3/EmptyState"));
+    EXPECT_EQ(driver.TextOf("AdExtraTalentButton"), "额外天赋选择已使用");
+    EXPECT_FALSE(Interactable("AdExtraTalentButton"));
+
+    ASSERT_TRUE(driver.Tap("ContinueToClassButton"));
+    EXPECT_EQ(game.shell.currentPage, ScreenPage::ClassSelect);
+}
+
+TEST_F(TalentPages, TheConfirmationRefusesToShowBeforeThePicksAreDone) {
+    test::SelectStartupTalents(game, 2);
+    EXPECT_FALSE(Show(TryBuildTalentConfirmPageFromPrefab));
+    EXPECT_THAT(log.errors, ElementsAre("TalentConfirmPage was requested before all startup talents were selected."));
+}
+
+TEST_F(TalentPages, TheTrailMarksOnlyAnOpeningStep) {
+    game.shell.currentPage = ScreenPage::ClassSelect;
+    EXPECT_EQ(BuildFlowTrailText(game), "流程: 天赋 -> 确认 -> [职业] -> 事件 -> 战斗");
+    game.shell.currentPage = ScreenPage::MainCity;
+    EXPECT_EQ(BuildFlowTrailText(game), "流程: 天赋 -> 确认 -> 职业 -> 事件 -> 战斗");
+}
+
+}  // namespace
+}  // namespace zuvazoved::ui
