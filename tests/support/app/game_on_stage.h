@@ -39,7 +39,7 @@ struct GameOnStage {
             .assets = GameAssetLibrary(),
             .stage = stage,
             .audio = audio,
-            .scheduler = scheduler,
+            .scheduler = &scheduler,
         });
         bootstrap->Activate(stage.Canvas());
         return *bootstrap;

@@ -8,6 +8,8 @@
 #include "core/growth.h"
 #include "core/item_shop.h"
 #include "core/talent_rolls.h"
+#include "support/app/combat_screen_states.h"
+#include "support/app/panel_screen_states.h"
 #include "support/core/populated_run.h"
 #include "support/core/run_fixture.h"
 
@@ -155,6 +157,11 @@ constexpr auto States = std::to_array<ScreenState>({
          shell.reincarnateResultAdDoubleClaimed = true;
          OnPage(world, ScreenPage::ReincarnateResult);
      }},
+    {"combat", PrepareTypicalCombat},
+    {"combat_crowded", PrepareCrowdedCombat},
+    {"combat_won", PrepareWonCombat},
+    {"combat_lost", PrepareLostCombat},
+    {"combat_mid_effect", PrepareCombatHits, AnimateIntoEffects},
     {"talent_pick",
      [](GameOnStage& world) {
          world.GetGame().shell.footerMessage = "开始新的冒险：请先选择 3 个天赋。";
@@ -255,6 +262,22 @@ constexpr auto States = std::to_array<ScreenState>({
          game.quickSelect.quickEquipPreference = QuickEquipPreference::Find("discard");
          game.shell.quickSelectSettingsOpen = true;
      }},
+    {"panel_bag", PrepareBagPanel},
+    {"panel_bag_crowded", PrepareCrowdedBagPanel},
+    {"panel_equipment", PrepareEquipmentPanel},
+    {"panel_equipment_crowded", PrepareCrowdedEquipmentPanel},
+    {"panel_equipment_drop", PrepareEquipmentComparison},
+    {"panel_equipment_drop_crowded", PrepareCrowdedEquipmentComparison},
+    {"panel_talents", PrepareTalentPanel},
+    {"panel_talents_crowded", PrepareCrowdedTalentPanel},
+    {"panel_ability", PrepareAbilityPanel},
+    {"panel_ability_crowded", PrepareCrowdedAbilityPanel},
+    {"panel_stats", PrepareStatsPanel},
+    {"panel_stats_crowded", PrepareCrowdedStatsPanel},
+    {"panel_mercenaries", PrepareMercenaryPanel},
+    {"panel_mercenaries_crowded", PrepareCrowdedMercenaryPanel},
+    {"tavern_popup", PrepareTavernPopup},
+    {"tavern_popup_crowded", PrepareCrowdedTavernPopup},
 });
 
 }  // namespace
@@ -270,6 +293,9 @@ void PrepareScreenState(GameOnStage& world, const ScreenState& state) {
     world.log.errors.clear();
     world.log.warnings.clear();
     world.GetGame().host.Render();
+    if (state.afterRender) {
+        state.afterRender(world);
+    }
 }
 
 }  // namespace zuvazoved::test
