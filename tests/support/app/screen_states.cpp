@@ -9,6 +9,8 @@
 #include "core/item_shop.h"
 #include "core/talent_rolls.h"
 #include "support/app/combat_screen_states.h"
+#include "support/app/gate_screen_states.h"
+#include "support/app/panel_screen_states.h"
 #include "support/core/populated_run.h"
 #include "support/core/run_fixture.h"
 
@@ -78,13 +80,14 @@ Game& OnFloorEvent(GameOnStage& world) {
     return game;
 }
 
-/// A footer panel over a run with something in every part of it.
-void OpenCrowdedPanel(GameOnStage& world, FooterFeaturePanel panel) {
-    Game& game = OnFloorEvent(world);
-    PopulateRun(game);
-    game.character.pendingEquipmentDropId.clear();
-    CrowdRun(game);
-    game.shell.activeFooterPanel = panel;
+void OnReincarnateResult(GameOnStage& world) {
+    ShellState& shell = world.GetGame().shell;
+    shell.reincarnateResultFloor = 12;
+    shell.reincarnateResultTalentPointGain = 17;
+    shell.reincarnateResultBestFloor = 15;
+    shell.reincarnateResultTotalRuns = 6;
+    shell.reincarnateResultTalentPoints = 59;
+    OnPage(world, ScreenPage::ReincarnateResult);
 }
 
 constexpr auto States = std::to_array<ScreenState>({
@@ -143,16 +146,7 @@ constexpr auto States = std::to_array<ScreenState>({
          world.GetGame().shell.currentTalentEnhanceRarity = TalentRarity::Find("超神级");
          OnPage(world, ScreenPage::TalentEnhance);
      }},
-    {"reincarnate_result",
-     [](GameOnStage& world) {
-         ShellState& shell = world.GetGame().shell;
-         shell.reincarnateResultFloor = 12;
-         shell.reincarnateResultTalentPointGain = 17;
-         shell.reincarnateResultBestFloor = 15;
-         shell.reincarnateResultTotalRuns = 6;
-         shell.reincarnateResultTalentPoints = 59;
-         OnPage(world, ScreenPage::ReincarnateResult);
-     }},
+    {"reincarnate_result", OnReincarnateResult},
     {"reincarnate_result_crowded",
      [](GameOnStage& world) {
          ShellState& shell = world.GetGame().shell;
@@ -270,12 +264,29 @@ constexpr auto States = std::to_array<ScreenState>({
          game.quickSelect.quickEquipPreference = QuickEquipPreference::Find("discard");
          game.shell.quickSelectSettingsOpen = true;
      }},
-    {"panel_bag", [](GameOnStage& world) { OpenCrowdedPanel(world, FooterFeaturePanel::Bag); }},
-    {"panel_equipment", [](GameOnStage& world) { OpenCrowdedPanel(world, FooterFeaturePanel::Equipment); }},
-    {"panel_talent", [](GameOnStage& world) { OpenCrowdedPanel(world, FooterFeaturePanel::Talent); }},
-    {"panel_ability", [](GameOnStage& world) { OpenCrowdedPanel(world, FooterFeaturePanel::Ability); }},
-    {"panel_stats", [](GameOnStage& world) { OpenCrowdedPanel(world, FooterFeaturePanel::Stats); }},
-    {"panel_mercenary", [](GameOnStage& world) { OpenCrowdedPanel(world, FooterFeaturePanel::Mercenary); }},
+    {"panel_bag", PrepareBagPanel},
+    {"panel_bag_crowded", PrepareCrowdedBagPanel},
+    {"panel_equipment", PrepareEquipmentPanel},
+    {"panel_equipment_crowded", PrepareCrowdedEquipmentPanel},
+    {"panel_equipment_drop", PrepareEquipmentComparison},
+    {"panel_equipment_drop_crowded", PrepareCrowdedEquipmentComparison},
+    {"panel_talents", PrepareTalentPanel},
+    {"panel_talents_crowded", PrepareCrowdedTalentPanel},
+    {"panel_ability", PrepareAbilityPanel},
+    {"panel_ability_crowded", PrepareCrowdedAbilityPanel},
+    {"panel_stats", PrepareStatsPanel},
+    {"panel_stats_crowded", PrepareCrowdedStatsPanel},
+    {"panel_mercenaries", PrepareMercenaryPanel},
+    {"panel_mercenaries_crowded", PrepareCrowdedMercenaryPanel},
+    {"tavern_popup", PrepareTavernPopup},
+    {"tavern_popup_crowded", PrepareCrowdedTavernPopup},
+    {"gate_loading", Nothing, ShowGateLoading, true},
+    {"gate_retry", Nothing, ShowGateRetry},
+    {"gate_blocked", Nothing, ShowGateBlocked},
+    {"leaderboard_panel", Nothing, ShowFullLeaderboard, false, "PlayerNameText"},
+    {"leaderboard_error", Nothing, ShowLeaderboardError},
+    {"ad_prompt_request", OnReincarnateResult, ShowAdRequestPrompt, true},
+    {"ad_prompt_outcome", OnReincarnateResult, ShowAdOutcomePrompt},
 });
 
 }  // namespace
