@@ -24,6 +24,10 @@ namespace {
 
 constexpr std::string_view MercRowPrefix = "MercUnit";
 
+void ClearMercUnitRows(Element& content) {
+    DestroyNumberedDescendants(content, MercRowPrefix);
+}
+
 bool IsFighting(const Game& game, int index) {
     const CombatMercenaryIndexes fighting = GetActiveCombatMercenaryIndexes(game);
     return std::find(fighting.begin(), fighting.end(), index) != fighting.end();
@@ -111,16 +115,17 @@ void BindMercenaryPanelPrefab(PageContext& context, const PanelTemplates& templa
     BindStatRows(game, card);
     Element* content = FindDescendant(&card, "FeatureBody");
     if (!content) {
-        LogError("Mercenary panel template {} lacks its list container \"FeatureBody\".", templates.mercenaryPanel);
+        LogError("Mercenary panel template {} lacks its list container \"FeatureBody\".",
+                 templates.mercenaryPanelPrefab);
         return;
     }
     EnsureFeatureBodyLayout(*content);
-    DestroyNumberedDescendants(*content, MercRowPrefix);
+    ClearMercUnitRows(*content);
     const int rosterCount = static_cast<int>(game.character.hiredMercenaries.size());
     if (rosterCount == 0) {
         return;
     }
-    const Element* rowTemplate = ResolvePrefab(context.assets, templates.mercUnitRow);
+    const Element* rowTemplate = ResolvePrefab(context.assets, templates.mercUnitPrefab);
     if (!rowTemplate) {
         LogError("The mercenary row template is missing; assign it to mercUnitPrefab.");
         return;
