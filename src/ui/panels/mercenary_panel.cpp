@@ -12,6 +12,7 @@
 #include "ui/binding/controls.h"
 #include "ui/binding/fill.h"
 #include "ui/binding/lookup.h"
+#include "ui/combat/combat_page.h"
 #include "ui/pages/page_instance.h"
 #include "ui/panels/feature_panel_frame.h"
 #include "ui/panels/feature_panels.h"
@@ -26,11 +27,6 @@ constexpr std::string_view MercRowPrefix = "MercUnit";
 
 void ClearMercUnitRows(Element& content) {
     DestroyNumberedDescendants(content, MercRowPrefix);
-}
-
-bool IsFighting(const Game& game, int index) {
-    const CombatMercenaryIndexes fighting = GetActiveCombatMercenaryIndexes(game);
-    return std::find(fighting.begin(), fighting.end(), index) != fighting.end();
 }
 
 void BindStatRows(const Game& game, const Element& card) {
@@ -50,8 +46,9 @@ void BindStatRows(const Game& game, const Element& card) {
 }
 
 std::string BuildNameLine(const Game& game, const MercenaryUnit& mercenary, const MercQualityDef& quality, int index) {
-    return fmt::format("{} #{} {}{} {}  [{}]", IsFighting(game, index) ? "⚔️" : "📋", index + 1,
-                       mercenary.alive ? "" : "☠️ ", mercenary.icon, mercenary.name, quality.displayName);
+    return fmt::format("{} #{} {}{} {}  [{}]", IsCombatMercenaryActiveByRosterIndex(game, index) ? "⚔️" : "📋",
+                       index + 1, mercenary.alive ? "" : "☠️ ", mercenary.icon, mercenary.name,
+                       quality.displayName);
 }
 
 void BindBars(const Game& game, const Element& row, const MercenaryUnit& mercenary) {
