@@ -1,12 +1,14 @@
 #include "app/host.h"
 
 #include <random>
+#include <utility>
 
 #include "base/disk_file_store.h"
 #include "engine/asset_library.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/window.h"
 #include "engine/stage.h"
+#include "ui/combat/effect_slot_views.h"
 
 namespace zuvazoved::app {
 
@@ -25,7 +27,9 @@ std::uint64_t SeedOf(const HostOptions& options) {
 }  // namespace
 
 void RunHost(const HostOptions& options, const ApplicationFactory& makeApplication) {
-    engine::AssetLibrary assets(engine::FindAssetFolder());
+    engine::BehaviourTypes behaviourTypes;
+    ui::AddCombatBehaviourTypes(behaviourTypes);
+    engine::AssetLibrary assets(engine::FindAssetFolder(), std::move(behaviourTypes));
     engine::Stage stage(assets);
     SystemClock clock;
     engine::TaskScheduler scheduler(clock);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ui/combat/combat_page.h"
 #include "ui/pages/class_select_page.h"
 #include "ui/pages/floor_event_page.h"
 #include "ui/pages/growth_pages.h"
@@ -25,6 +26,7 @@ constexpr auto Binders = std::to_array<PageBinderEntry>({
     {ScreenPage::FloorEvent, ui::TryBuildFloorEventPageFromPrefab},
     {ScreenPage::ReincarnateResult, ui::TryBuildReincarnateResultPageFromPrefab},
     {ScreenPage::SkillTree, ui::TryBuildSkillTreePageFromPrefab},
+    {ScreenPage::Combat, ui::TryBuildCombatPageFromPrefab},
 });
 
 }  // namespace

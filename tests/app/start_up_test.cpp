@@ -61,6 +61,7 @@ TEST_F(StartUp, ASavedRunIsLoadedButTheFirstPageIsTheMainMenu) {
 TEST_F(StartUp, APageWithoutItsBinderIsReportedByName) {
     Start();
     GetGame().shell.currentPage = ScreenPage::Combat;
+    bootstrap->usePagePrefabs = false;
     log.errors.clear();
     GetGame().host.Render();
     EXPECT_THAT(log.errors, ElementsAre("Prefab binding failed for page Combat. Runtime dynamic page construction is "
@@ -72,7 +73,7 @@ TEST_F(StartUp, WithoutThePageRootTemplateNothingRendersButTheGameStarts) {
     bootstrap = nullptr;
     preferences = std::make_unique<Preferences>(files);
     app::DirUdovoBootstrap game(
-        app::GameServices{random, clock, files, *preferences, GameAssetLibrary(), stage, audio, scheduler});
+        app::GameServices{random, clock, files, *preferences, GameAssetLibrary(), stage, audio, &scheduler});
     game.usePageRootPrefab = false;
     game.Activate(stage.Canvas());
     EXPECT_EQ(game.PageRoot(), nullptr);

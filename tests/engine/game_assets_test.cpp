@@ -11,12 +11,7 @@
 namespace zuvazoved::engine {
 namespace {
 
-TEST(GameAssets, EveryTemplateOfTheGameReads) {
-    AssetLibrary library(FindAssetFolder());
-    for (const std::string& name : library.TemplateNames()) {
-        EXPECT_NO_THROW(EXPECT_NE(library.FindTemplate(name), nullptr)) << name;
-    }
-}
+// That every template of the game reads is tested with the game's behaviour types, among the tests of the screens.
 
 TEST(GameAssets, EveryStyleOfTheGameSuitsTheTagsItIsMeantFor) {
     const test::TemporaryFolder folder;

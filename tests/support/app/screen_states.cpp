@@ -8,6 +8,9 @@
 #include "core/growth.h"
 #include "core/item_shop.h"
 #include "core/talent_rolls.h"
+#include "support/app/combat_screen_states.h"
+#include "support/app/gate_screen_states.h"
+#include "support/app/panel_screen_states.h"
 #include "support/core/populated_run.h"
 #include "support/core/run_fixture.h"
 
@@ -77,6 +80,16 @@ Game& OnFloorEvent(GameOnStage& world) {
     return game;
 }
 
+void OnReincarnateResult(GameOnStage& world) {
+    ShellState& shell = world.GetGame().shell;
+    shell.reincarnateResultFloor = 12;
+    shell.reincarnateResultTalentPointGain = 17;
+    shell.reincarnateResultBestFloor = 15;
+    shell.reincarnateResultTotalRuns = 6;
+    shell.reincarnateResultTalentPoints = 59;
+    OnPage(world, ScreenPage::ReincarnateResult);
+}
+
 constexpr auto States = std::to_array<ScreenState>({
     {"title_first_start", Nothing},
     {"title_with_saves",
@@ -133,16 +146,7 @@ constexpr auto States = std::to_array<ScreenState>({
          world.GetGame().shell.currentTalentEnhanceRarity = TalentRarity::Find("超神级");
          OnPage(world, ScreenPage::TalentEnhance);
      }},
-    {"reincarnate_result",
-     [](GameOnStage& world) {
-         ShellState& shell = world.GetGame().shell;
-         shell.reincarnateResultFloor = 12;
-         shell.reincarnateResultTalentPointGain = 17;
-         shell.reincarnateResultBestFloor = 15;
-         shell.reincarnateResultTotalRuns = 6;
-         shell.reincarnateResultTalentPoints = 59;
-         OnPage(world, ScreenPage::ReincarnateResult);
-     }},
+    {"reincarnate_result", OnReincarnateResult},
     {"reincarnate_result_crowded",
      [](GameOnStage& world) {
          ShellState& shell = world.GetGame().shell;
@@ -155,6 +159,11 @@ constexpr auto States = std::to_array<ScreenState>({
          shell.reincarnateResultAdDoubleClaimed = true;
          OnPage(world, ScreenPage::ReincarnateResult);
      }},
+    {"combat", PrepareTypicalCombat},
+    {"combat_crowded", PrepareCrowdedCombat},
+    {"combat_won", PrepareWonCombat},
+    {"combat_lost", PrepareLostCombat},
+    {"combat_mid_effect", PrepareCombatHits, AnimateIntoEffects},
     {"talent_pick",
      [](GameOnStage& world) {
          world.GetGame().shell.footerMessage = "开始新的冒险：请先选择 3 个天赋。";
@@ -255,6 +264,29 @@ constexpr auto States = std::to_array<ScreenState>({
          game.quickSelect.quickEquipPreference = QuickEquipPreference::Find("discard");
          game.shell.quickSelectSettingsOpen = true;
      }},
+    {"panel_bag", PrepareBagPanel},
+    {"panel_bag_crowded", PrepareCrowdedBagPanel},
+    {"panel_equipment", PrepareEquipmentPanel},
+    {"panel_equipment_crowded", PrepareCrowdedEquipmentPanel},
+    {"panel_equipment_drop", PrepareEquipmentComparison},
+    {"panel_equipment_drop_crowded", PrepareCrowdedEquipmentComparison},
+    {"panel_talents", PrepareTalentPanel},
+    {"panel_talents_crowded", PrepareCrowdedTalentPanel},
+    {"panel_ability", PrepareAbilityPanel},
+    {"panel_ability_crowded", PrepareCrowdedAbilityPanel},
+    {"panel_stats", PrepareStatsPanel},
+    {"panel_stats_crowded", PrepareCrowdedStatsPanel},
+    {"panel_mercenaries", PrepareMercenaryPanel},
+    {"panel_mercenaries_crowded", PrepareCrowdedMercenaryPanel},
+    {"tavern_popup", PrepareTavernPopup},
+    {"tavern_popup_crowded", PrepareCrowdedTavernPopup},
+    {"gate_loading", Nothing, ShowGateLoading},
+    {"gate_retry", Nothing, ShowGateRetry},
+    {"gate_blocked", Nothing, ShowGateBlocked},
+    {"leaderboard_panel", Nothing, ShowFullLeaderboard},
+    {"leaderboard_error", Nothing, ShowLeaderboardError},
+    {"ad_prompt_request", OnReincarnateResult, ShowAdRequestPrompt},
+    {"ad_prompt_outcome", OnReincarnateResult, ShowAdOutcomePrompt},
 });
 
 }  // namespace
@@ -270,6 +302,9 @@ void PrepareScreenState(GameOnStage& world, const ScreenState& state) {
     world.log.errors.clear();
     world.log.warnings.clear();
     world.GetGame().host.Render();
+    if (state.afterRender) {
+        state.afterRender(world);
+    }
 }
 
 }  // namespace zuvazoved::test

@@ -12,6 +12,8 @@ namespace zuvazoved::test {
 struct ScreenState {
     std::string_view name;
     void (*prepare)(GameOnStage& world);
+    /// When set, runs after the redraw: frames of an animation, say.
+    void (*afterRender)(GameOnStage& world) = nullptr;
 };
 
 /// Every page and popup, each typical and crowded. Add a screen by adding an entry to the table in

@@ -1,0 +1,170 @@
+#include "ui/combat/combat_actions.h"
+
+#include <fmt/core.h>
+
+#include "content/palette.h"
+#include "core/combat_revive.h"
+#include "core/promotion.h"
+#include "core/run_lifecycle.h"
+#include "rules/battle/combat_items.h"
+#include "rules/battle/quick_battle.h"
+#include "ui/binding/controls.h"
+#include "ui/binding/fill.h"
+#include "ui/binding/lookup.h"
+
+namespace zuvazoved::ui {
+
+namespace {
+
+constexpr Color ActionCostColor{219, 188, 120, 255};
+constexpr Color ItemCountColor{255, 231, 186, 255};
+
+std::vector<Element*> GetCombatItemButtons(const Element* root) {
+    return FindDescendantsByName(root, "Item");
+}
+
+void SetLabelLayout(Element* text, engine::Alignment alignment) {
+    if (text && text->text) {
+        text->text->alignment = alignment;
+        text->text->wrap = true;
+    }
+}
+
+/// Replaces whatever the template or an earlier bind wired; the handler ends in a redraw.
+void WireButton(Game& game, Element* element, std::function<void()> action) {
+    if (element && element->button) {
+        element->button->onClick = [&game, action = std::move(action)] {
+            action();
+            game.host.Render();
+        };
+    }
+}
+
+/// A second tap that reaches the same button before the redraw must not advance the run twice.
+void ContinueFromVictory(Game& game) {
+    if (game.shell.currentPage == ScreenPage::Combat && game.battle.IsWon()) {
+        ContinueAfterCombatVictory(game);
+    }
+    game.host.Render();
+}
+
+}  // namespace
+
+std::vector<Element*> GetCombatActionSlots(const Element* root) {
+    return FindDirectChildrenByName(FindDescendant(root, "ActionRow"), "Action");
+}
+
+void BindCombatActionsPrefab(Game& game, const Element* root) {
+    SetPrefabObjectActive(root, "CombatAd", false);
+    if (game.battle.combatEnded) {
+        BindCombatResultPrefab(game, root);
+        return;
+    }
+    BindPrefabButton(
+        game.host, root, "CombatQuickBattle",
+        [&game] {
+            RunQuickBattle(game);
+            game.host.Render();
+        },
+        true, "⚡ 快速战斗", palette::gold);
+
+    const std::vector<Element*> slots = GetCombatActionSlots(root);
+    game.shell.combatActionSlotLimit = static_cast<int>(slots.size());
+    const std::vector<CombatAction> actions = BuildCombatActionsFromLoadout(game, static_cast<int>(slots.size()));
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        Element* slot = slots[k];
+        slot->active = k < actions.size();
+        if (!slot->active) {
+            continue;
+        }
+        BindCombatActionButtonLabel(game, slot, actions[k]);
+        WireButton(game, slot, [&game, action = actions[k]] { ResolveCombatAction(game, action); });
+    }
+
+    const std::vector<CombatItem> items = BuildAvailableCombatItems(game);
+    const std::vector<Element*> buttons = GetCombatItemButtons(root);
+    for (std::size_t k = 0; k < buttons.size(); ++k) {
+        Element* button = buttons[k];
+        button->active = k < items.size();
+        if (!button->active) {
+            continue;
+        }
+        BindCombatItemButtonLabel(game, button, items[k]);
+        if (button->button) {
+            button->button->interactable = GetCombatItemCount(game, items[k].Name) > 0;
+        }
+        WireButton(game, button, [&game, item = items[k]] { ResolveCombatItem(game, item); });
+    }
+}
+
+void BindCombatActionButtonLabel(const Game& game, Element* buttonRect, const CombatAction& action) {
+    SetLabelLayout(SetPrefabText(buttonRect, "Name", action.Name, palette::textMain), engine::Alignment::UpperCenter);
+    SetLabelLayout(SetPrefabText(buttonRect, "Cost", BuildActionBottomText(game, action), ActionCostColor),
+                   engine::Alignment::LowerCenter);
+}
+
+std::string BuildActionBottomText(const Game& game, const CombatAction& action) {
+    const int cooldown = GetCooldown(game, SkillName::Find(action.Name));
+    return cooldown > 0 ? fmt::format("CD:{}", cooldown) : action.CostText;
+}
+
+std::vector<CombatItem> BuildAvailableCombatItems(const Game& game) {
+    std::vector<CombatItem> available;
+    for (CombatItem& item : BuildAllConsumableItems(game)) {
+        if (GetCombatItemCount(game, item.Name) > 0 && CanUseItemInCombat(item.Name)) {
+            available.push_back(std::move(item));
+        }
+    }
+    return available;
+}
+
+void BindCombatItemButtonLabel(const Game& game, Element* buttonRect, const CombatItem& item) {
+    SetPrefabText(buttonRect, "Icon", item.Icon, palette::textMain);
+    SetLabelLayout(SetPrefabText(buttonRect, "Name", item.Name.Text(), palette::textMain),
+                   engine::Alignment::MiddleCenter);
+    SetPrefabText(buttonRect, "Count", fmt::format("x{}", GetCombatItemCount(game, item.Name)), ItemCountColor);
+}
+
+void BindCombatResultPrefab(Game& game, const Element* root) {
+    for (Element* button : GetCombatItemButtons(root)) {
+        button->active = false;
+    }
+    const std::vector<Element*> slots = GetCombatActionSlots(root);
+    for (Element* slot : slots) {
+        slot->active = false;
+    }
+    if (game.battle.combatVictory) {
+        BindPrefabButton(
+            game.host, root, "CombatQuickBattle", [&game] { ContinueFromVictory(game); }, true, "继续探索",
+            palette::gold);
+        if (!slots.empty()) {
+            BindCombatResultActionButton(
+                slots.front(), "战斗胜利", "奖励已发放，点击继续探索", [&game] { ContinueFromVictory(game); }, true,
+                palette::gold);
+        }
+        return;
+    }
+    BindPrefabButton(
+        game.host, root, "CombatQuickBattle", [&game] { SettleDefeatedRunToMainCity(game); }, true, "返回主城",
+        palette::textMain);
+    if (game.run.combatAdReviveCount <= 0) {
+        BindPrefabButton(
+            game.host, root, "CombatAd", [&game] { ReviveCombatFromAd(game); }, true, "看广告复活", palette::textMain);
+    }
+}
+
+void BindCombatResultActionButton(Element* card, std::string_view title, std::string_view desc,
+                                  std::function<void()> onClick, bool interactable, Color color) {
+    if (!card) {
+        return;
+    }
+    card->active = true;
+    SetPrefabText(card, "Name", title, color);
+    SetPrefabText(card, "Cost", desc, palette::textDim);
+    if (card->button) {
+        card->button->interactable = interactable;
+        card->button->onClick = std::move(onClick);
+    }
+}
+
+}  // namespace zuvazoved::ui

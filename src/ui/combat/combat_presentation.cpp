@@ -1,0 +1,112 @@
+#include "ui/combat/combat_presentation.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/core.h>
+
+#include "rules/character/mercenary_stats.h"
+#include "ui/binding/lookup.h"
+#include "ui/combat/effect_slot_views.h"
+
+namespace zuvazoved::ui {
+
+namespace {
+
+constexpr std::array<std::string_view, MaxEnemySlots> EnemyCardNames = {"cb_enemy_1", "cb_enemy_2", "cb_enemy_3"};
+
+/// The place among the fighting mercenaries, or -1.
+int GetFightingPosition(const Game& game, int rosterIndex) {
+    const CombatMercenaryIndexes active = GetActiveCombatMercenaryIndexes(game);
+    const auto found = std::find(active.begin(), active.end(), rosterIndex);
+    return found == active.end() ? -1 : static_cast<int>(found - active.begin());
+}
+
+Element* FindCombatPresentationAnchor(const Game& game, const Element* root, CombatTargetKey target,
+                                      std::string_view anchorName) {
+    const std::optional<std::string> cardName = GetCombatFloatingTextCardName(game, target);
+    if (!cardName) {
+        return nullptr;
+    }
+    Element* card = FindDescendant(root, *cardName);
+    return card && card->IsActiveInHierarchy() ? FindDirectChild(card, anchorName) : nullptr;
+}
+
+/// Hands each event the next free slot of its card, in the order in which they were queued.
+template <typename Event, typename PlayOn>
+void DrainIntoSlots(Game& game, const Element* root, std::vector<Event>& queue, std::string_view anchorName,
+                    std::string_view slotPrefix, int slotsPerTarget, PlayOn play) {
+    if (!root || queue.empty()) {
+        return;
+    }
+    std::vector<std::pair<CombatTargetKey, int>> used;
+    for (const Event& event : queue) {
+        Element* anchor = FindCombatPresentationAnchor(game, root, event.TargetKey, anchorName);
+        if (!anchor) {
+            continue;
+        }
+        auto entry = std::find_if(used.begin(), used.end(), [&](const auto& e) { return e.first == event.TargetKey; });
+        if (entry == used.end()) {
+            entry = used.insert(used.end(), {event.TargetKey, 0});
+        }
+        const int slotNumber = entry->second;
+        if (slotNumber >= slotsPerTarget) {
+            continue;
+        }
+        ++entry->second;
+        if (Element* slot = FindDirectChild(anchor, fmt::format("{}{}", slotPrefix, slotNumber))) {
+            play(*slot, event);
+        }
+    }
+    queue.clear();
+}
+
+}  // namespace
+
+std::optional<std::string> GetCombatFloatingTextCardName(const Game& game, CombatTargetKey target) {
+    switch (target.side) {
+        case CombatTargetKey::Side::Player:
+            return "CombatPlayerCard";
+        case CombatTargetKey::Side::Enemy:
+            if (target.index >= 0 && target.index < MaxEnemySlots) {
+                return std::string(EnemyCardNames[static_cast<std::size_t>(target.index)]);
+            }
+            return std::nullopt;
+        case CombatTargetKey::Side::Mercenary:
+            if (const int position = GetFightingPosition(game, target.index); position >= 0) {
+                return fmt::format("CombatMercCard{}", position);
+            }
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+Element* FindCombatFloatingTextAnchor(const Game& game, const Element* root, CombatTargetKey target) {
+    return FindCombatPresentationAnchor(game, root, target, "CombatFloatAnchor");
+}
+
+Element* FindCombatSkillEffectAnchor(const Game& game, const Element* root, CombatTargetKey target) {
+    return FindCombatPresentationAnchor(game, root, target, "CombatSkillEffectAnchor");
+}
+
+void BindCombatSkillEffectsPrefab(Game& game, const Element* root) {
+    DrainIntoSlots(game, root, game.battle.pendingCombatSkillEffects, "CombatSkillEffectAnchor", "SkillEffectSlot",
+                   CombatSkillEffectSlotsPerTarget, [](Element& slot, const CombatSkillEffectEvent& event) {
+                       if (auto* view = slot.GetBehaviour<CombatSkillEffectSlotView>()) {
+                           slot.active = true;
+                           view->Play(event.Kind.Text());
+                       }
+                   });
+}
+
+void BindCombatFloatingTextsPrefab(Game& game, const Element* root) {
+    DrainIntoSlots(game, root, game.battle.pendingCombatFloatingTexts, "CombatFloatAnchor", "FloatSlot",
+                   CombatFloatingTextSlotsPerTarget, [](Element& slot, const CombatFloatingTextEvent& event) {
+                       if (auto* view = slot.GetBehaviour<CombatFloatingTextSlotView>()) {
+                           slot.active = true;
+                           view->Play(event.Value, event.Kind.Text());
+                       }
+                   });
+}
+
+}  // namespace zuvazoved::ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/element.h"
+#include "state/game.h"
+
+// Playing what the last action queued on the cards of the combat page. Each card has four slots of each sort; what
+// finds no card, or no free slot, is dropped, and both queues are empty afterwards.
+namespace zuvazoved::ui {
+
+using engine::Element;
+
+inline constexpr int CombatFloatingTextSlotsPerTarget = 4;
+inline constexpr int CombatSkillEffectSlotsPerTarget = 4;
+
+/// "CombatPlayerCard", "cb_enemy_1".."cb_enemy_3", or "CombatMercCard" and the mercenary's place among those who
+/// fight. None for a mercenary who does not fight or an enemy slot that does not exist.
+std::optional<std::string> GetCombatFloatingTextCardName(const Game& game, CombatTargetKey target);
+
+/// The card's anchor of its texts or of its effects, only while the card is shown.
+Element* FindCombatFloatingTextAnchor(const Game& game, const Element* root, CombatTargetKey target);
+Element* FindCombatSkillEffectAnchor(const Game& game, const Element* root, CombatTargetKey target);
+
+/// Effects before texts: the page calls them in this order.
+void BindCombatSkillEffectsPrefab(Game& game, const Element* root);
+void BindCombatFloatingTextsPrefab(Game& game, const Element* root);
+
+}  // namespace zuvazoved::ui

@@ -1,0 +1,377 @@
+#include "ui/combat/effect_slot_views.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "state/presentation.h"
+
+namespace zuvazoved::ui {
+
+namespace {
+
+constexpr std::array<std::string_view, EffectKindCount> EffectChildNames = {
+    "SlashEffect",  "ArrowEffect",  "PierceEffect", "ImpactEffect",    "MagicEffect",
+    "FireEffect",   "PoisonEffect", "FrostEffect",  "LightningEffect", "HolyEffect",
+    "ShadowEffect", "BloodEffect",  "ShieldEffect", "BuffEffect",      "StunEffect",
+};
+
+constexpr std::array<std::string_view, FloatingTextKindCount> TextKinds = {"damage", "crit", "heal", "shield", "dodge"};
+constexpr std::array<std::string_view, FloatingTextKindCount> TextChildNames = {"DamageText", "CritText", "HealText",
+                                                                                "ShieldText", "DodgeText"};
+
+struct AccentRow {
+    std::string_view kind;
+    std::string_view accentA;
+    std::string_view accentB;
+};
+
+constexpr std::array<AccentRow, 14> AccentTable = {{
+    {"impact", "slash", "blood"},
+    {"shield", "holy", "frost"},
+    {"shadow", "blood", "poison"},
+    {"buff", "holy", "magic"},
+    {"arrow", "pierce", "holy"},
+    {"fire", "impact", "magic"},
+    {"holy", "shield", "magic"},
+    {"poison", "shadow", "buff"},
+    {"stun", "lightning", "impact"},
+    {"magic", "lightning", "holy"},
+    {"frost", "magic", "shield"},
+    {"lightning", "magic", "holy"},
+    {"blood", "shadow", "impact"},
+    {"pierce", "slash", "impact"},
+}};
+
+/// Where the three graphics of a burst start, and how they travel and turn.
+struct Placement {
+    Vec2 offset;
+    float scale;
+    float rotation;
+    Vec2 direction;
+    float spin;
+};
+
+constexpr std::array<Placement, CombatSkillEffectSlotView::BurstSize> BurstPlacements = {{
+    {{0, 0}, 1, 0, {0, 1}, 0.35f},
+    {{-16, -2}, 0.58f, -28, {-0.65f, 0.5f}, -1},
+    {{16, 4}, 0.5f, 32, {0.72f, 0.45f}, 1},
+}};
+
+int FindKind(std::string_view kind) {
+    const auto& names = SkillEffectKindTable::Names;
+    const auto found = std::find(std::begin(names), std::end(names), kind);
+    return found == std::end(names) ? -1 : static_cast<int>(found - std::begin(names));
+}
+
+/// A scale that has collapsed to nothing counts as the identity.
+Vec2 UsableScale(Vec2 scale) {
+    return scale.x * scale.x + scale.y * scale.y < 1e-10f ? Vec2{1, 1} : scale;
+}
+
+Vec2 UnitDirection(Vec2 direction) {
+    const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
+    if (length == 0) {
+        return {0, 1};
+    }
+    if (length <= 1e-5f) {
+        return {0, 0};
+    }
+    return direction * (1 / length);
+}
+
+float Progress(float elapsed, float duration) {
+    return duration <= 0 ? 1 : std::clamp(elapsed / duration, 0.0f, 1.0f);
+}
+
+void SetAlpha(Element* group, float alpha) {
+    if (group) {
+        group->alpha = std::clamp(alpha, 0.0f, 1.0f);
+    }
+}
+
+void SetActive(Element* element, bool active) {
+    if (element) {
+        element->active = active;
+    }
+}
+
+}  // namespace
+
+std::string_view NormalizeSkillEffectSlotKind(std::string_view kind) {
+    const int index = FindKind(kind);
+    return index < 0 ? std::string_view("slash") : SkillEffectKindTable::Names[index];
+}
+
+std::array<std::string_view, 2> GetAccentEffects(std::string_view kind) {
+    for (const AccentRow& row : AccentTable) {
+        if (row.kind == kind) {
+            return {row.accentA, row.accentB};
+        }
+    }
+    return {"impact", "pierce"};
+}
+
+// The burst view.
+
+void CombatSkillEffectSlotView::Configure(Element* slot, Element* group,
+                                          const std::array<Element*, EffectKindCount>& graphics) {
+    slotRoot.Set(slot);
+    canvasGroup.Set(group);
+    for (std::size_t kind = 0; kind < graphics.size(); ++kind) {
+        effects[kind].Set(graphics[kind]);
+    }
+    referencesConfigured.Set();
+}
+
+void CombatSkillEffectSlotView::EnsureReferences() {
+    Element& own = Owner();
+    if (!slotRoot.Get()) {
+        slotRoot.Set(&own);
+    }
+    if (!canvasGroup.Get()) {
+        canvasGroup.Set(&own);
+    }
+    if (!referencesConfigured) {
+        for (std::size_t kind = 0; kind < effects.size(); ++kind) {
+            effects[kind].Set(own.FindChild(EffectChildNames[kind]));
+        }
+        referencesConfigured.Set();
+    }
+}
+
+Element* CombatSkillEffectSlotView::GetEffect(std::string_view kind) const {
+    const int index = FindKind(kind);
+    return effects[static_cast<std::size_t>(index < 0 ? 0 : index)].Get();
+}
+
+void CombatSkillEffectSlotView::Play(std::string_view kind) {
+    EnsureReferences();
+    Element* slot = slotRoot.Get();
+    if (!slot) {
+        return;
+    }
+    basePosition = slot->placement.AnchoredPosition();
+    baseScale = UsableScale(slot->placement.scale);
+    elapsed = 0;
+    playing = true;
+    PlayEffectCluster(NormalizeSkillEffectSlotKind(kind));
+    SetAlpha(canvasGroup.Get(), 1);
+    slot->placement.SetAnchoredPosition(basePosition);
+    slot->placement.scale = baseScale * popScale;
+    Owner().active = true;
+}
+
+void CombatSkillEffectSlotView::PlayEffectCluster(std::string_view kind) {
+    ResetActiveEffectTransforms();
+    HideAllEffects();
+    ClearActiveEffects();
+    const std::array<std::string_view, 2> accents = GetAccentEffects(kind);
+    const std::array<Element*, BurstSize> graphics = {GetEffect(kind), GetEffect(accents[0]), GetEffect(accents[1])};
+    for (int index = 0; index < BurstSize; ++index) {
+        const Placement& placement = BurstPlacements[static_cast<std::size_t>(index)];
+        ActivateEffect(graphics[static_cast<std::size_t>(index)], index, placement.offset, placement.scale,
+                       placement.rotation, placement.direction, placement.spin);
+    }
+}
+
+void CombatSkillEffectSlotView::ActivateEffect(Element* graphic, int index, Vec2 offset, float scale, float rotation,
+                                               Vec2 direction, float spin) {
+    if (index < 0 || index >= BurstSize || !graphic) {
+        return;
+    }
+    ActiveGraphic& entry = active[static_cast<std::size_t>(index)];
+    engine::Placement& placement = graphic->placement;
+    entry.rect.Set(graphic);
+    entry.ownPosition = placement.AnchoredPosition();
+    entry.ownScale = UsableScale(placement.scale);
+    entry.ownRotation = placement.rotation;
+    entry.startPosition = entry.ownPosition + offset;
+    entry.startScale = entry.ownScale * scale;
+    entry.startRotation = entry.ownRotation + rotation;
+    entry.direction = UnitDirection(direction);
+    entry.spin = spin;
+    placement.SetAnchoredPosition(entry.startPosition);
+    placement.scale = entry.startScale;
+    placement.rotation = entry.startRotation;
+    graphic->active = true;
+}
+
+void CombatSkillEffectSlotView::Update(float deltaTime) {
+    Element* slot = slotRoot.Get();
+    if (!playing || !slot) {
+        return;
+    }
+    elapsed += deltaTime;
+    const float t = Progress(elapsed, duration);
+    const float eased = 1 - (1 - t) * (1 - t);
+    slot->placement.SetAnchoredPosition(basePosition + Vec2{0, riseDistance * eased});
+    slot->placement.scale = baseScale * (popScale + (1 - popScale) * std::min(1.0f, 2 * t));
+    UpdateActiveEffects(t, eased);
+    SetAlpha(canvasGroup.Get(), 1 - t);
+    if (elapsed >= duration) {
+        Finish();
+    }
+}
+
+void CombatSkillEffectSlotView::UpdateActiveEffects(float t, float eased) {
+    // A graphic swells a little first and ends at 0.72 of its start scale.
+    const float swell = 1 + 0.3f * std::sin(std::numbers::pi_v<float> * t);
+    const float factor = swell + (0.72f - swell) * t;
+    for (ActiveGraphic& entry : active) {
+        if (Element* rect = entry.rect.Get()) {
+            rect->placement.SetAnchoredPosition(entry.startPosition + entry.direction * (burstDistance * eased));
+            rect->placement.scale = entry.startScale * factor;
+            rect->placement.rotation = entry.startRotation + entry.spin * spinDegrees * t;
+        }
+    }
+}
+
+void CombatSkillEffectSlotView::ResetActiveEffectTransforms() {
+    for (ActiveGraphic& entry : active) {
+        if (Element* rect = entry.rect.Get()) {
+            rect->placement.SetAnchoredPosition(entry.ownPosition);
+            rect->placement.scale = entry.ownScale;
+            rect->placement.rotation = entry.ownRotation;
+        }
+    }
+    ClearActiveEffects();
+}
+
+void CombatSkillEffectSlotView::ClearActiveEffects() {
+    for (ActiveGraphic& entry : active) {
+        entry.rect.Set(nullptr);
+        entry.startPosition = entry.ownPosition = {0, 0};
+        entry.startScale = entry.ownScale = {1, 1};
+        entry.startRotation = entry.ownRotation = 0;
+        entry.direction = {0, 1};
+        entry.spin = 0;
+    }
+}
+
+void CombatSkillEffectSlotView::HideAllEffects() {
+    for (const SlotReference& effect : effects) {
+        SetActive(effect.Get(), false);
+    }
+}
+
+void CombatSkillEffectSlotView::Finish() {
+    playing = false;
+    SetAlpha(canvasGroup.Get(), 0);
+    if (Element* slot = slotRoot.Get()) {
+        slot->placement.SetAnchoredPosition(basePosition);
+        slot->placement.scale = baseScale;
+    }
+    ResetActiveEffectTransforms();
+    HideAllEffects();
+    Owner().active = false;
+}
+
+// The text view.
+
+void CombatFloatingTextSlotView::Configure(Element* slot, Element* group,
+                                           const std::array<Element*, FloatingTextKindCount>& kindTexts) {
+    slotRoot.Set(slot);
+    canvasGroup.Set(group);
+    for (std::size_t kind = 0; kind < kindTexts.size(); ++kind) {
+        texts[kind].Set(kindTexts[kind]);
+    }
+    referencesConfigured.Set();
+}
+
+void CombatFloatingTextSlotView::EnsureReferences() {
+    Element& own = Owner();
+    if (!slotRoot.Get()) {
+        slotRoot.Set(&own);
+    }
+    if (!canvasGroup.Get()) {
+        canvasGroup.Set(&own);
+    }
+    if (!referencesConfigured) {
+        for (std::size_t kind = 0; kind < texts.size(); ++kind) {
+            texts[kind].Set(own.FindChild(TextChildNames[kind]));
+        }
+        referencesConfigured.Set();
+    }
+}
+
+void CombatFloatingTextSlotView::Play(std::string_view value, std::string_view kind) {
+    EnsureReferences();
+    Element* slot = slotRoot.Get();
+    if (!slot) {
+        return;
+    }
+    basePosition = slot->placement.AnchoredPosition();
+    baseScale = UsableScale(slot->placement.scale);
+    elapsed = 0;
+    playing = true;
+    playingCrit = kind == "crit";
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        Element* text = texts[index].Get();
+        if (!text) {
+            continue;
+        }
+        const bool shown = TextKinds[index] == kind;
+        text->active = shown;
+        if (shown && text->text) {
+            text->text->value = value;
+        }
+    }
+    SetAlpha(canvasGroup.Get(), 1);
+    slot->placement.SetAnchoredPosition(basePosition);
+    slot->placement.scale = playingCrit ? baseScale * critPopScale : baseScale;
+    Owner().active = true;
+}
+
+void CombatFloatingTextSlotView::Update(float deltaTime) {
+    Element* slot = slotRoot.Get();
+    if (!playing || !slot) {
+        return;
+    }
+    elapsed += deltaTime;
+    const float t = Progress(elapsed, duration);
+    slot->placement.SetAnchoredPosition(basePosition + Vec2{0, riseDistance * (1 - (1 - t) * (1 - t))});
+    const float fade = t <= fadeStart ? 1 : 1 - (t - fadeStart) / std::max(1 - fadeStart, 0.01f);
+    SetAlpha(canvasGroup.Get(), fade);
+    if (playingCrit) {
+        const float pop = t < 0.15f ? critPopScale + (1 - critPopScale) * (t / 0.15f) : 1;
+        slot->placement.scale = baseScale * pop;
+    }
+    if (elapsed >= duration) {
+        Finish();
+    }
+}
+
+void CombatFloatingTextSlotView::Finish() {
+    playing = false;
+    SetAlpha(canvasGroup.Get(), 0);
+    if (Element* slot = slotRoot.Get()) {
+        slot->placement.SetAnchoredPosition(basePosition);
+        slot->placement.scale = baseScale;
+    }
+    Owner().active = false;
+}
+
+void AddCombatBehaviourTypes(engine::BehaviourTypes& types) {
+    types[std::string(CombatSkillEffectSlotView::TypeName)] = [](Element& element,
+                                                                 engine::BehaviourSettings& settings) {
+        CombatSkillEffectSlotView view;
+        view.duration = settings.Number("duration", view.duration);
+        view.riseDistance = settings.Number("riseDistance", view.riseDistance);
+        view.popScale = settings.Number("popScale", view.popScale);
+        view.burstDistance = settings.Number("burstDistance", view.burstDistance);
+        view.spinDegrees = settings.Number("spinDegrees", view.spinDegrees);
+        element.SetBehaviour(std::move(view));
+    };
+    types[std::string(CombatFloatingTextSlotView::TypeName)] = [](Element& element,
+                                                                  engine::BehaviourSettings& settings) {
+        CombatFloatingTextSlotView view;
+        view.duration = settings.Number("duration", view.duration);
+        view.riseDistance = settings.Number("riseDistance", view.riseDistance);
+        view.fadeStart = settings.Number("fadeStart", view.fadeStart);
+        view.critPopScale = settings.Number("critPopScale", view.critPopScale);
+        element.SetBehaviour(std::move(view));
+    };
+}
+
+}  // namespace zuvazoved::ui

@@ -1,0 +1,208 @@
+#include <functional>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "combat_fixture.h"
+#include "content/palette.h"
+#include "rules/battle/presentation_queues.h"
+#include "rules/character/bag.h"
+#include "ui/combat/combat_actions.h"
+
+namespace zuvazoved::test {
+namespace {
+
+using testing::IsEmpty;
+
+struct CombatPage : CombatPageFixture {
+    void SetUp() override { EnterFight(); }
+};
+
+TEST_F(CombatPage, ShowsAFreshFightWithoutMissingChildren) {
+    EXPECT_EQ(driver.TextOf("ComboText"), "── 第 1 回合 ──");
+    EXPECT_EQ(driver.TextOf("FlowTrail"), "流程: 天赋 -> 确认 -> 职业 -> 事件 -> [战斗]");
+    EXPECT_EQ(driver.TextOf("CombatPlayerCard/PlayerName"), "你");
+    EXPECT_TRUE(driver.IsShown("cb_enemy_1"));
+    EXPECT_EQ(driver.TextOf("CombatQuickBattle"), "⚡ 快速战斗");
+    EXPECT_EQ(driver.TextOf("CombatLogTitle"), "战斗日志");
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+}  // namespace
+}  // namespace zuvazoved::test
+
+namespace zuvazoved::test {
+namespace {
+
+struct CombatFlow : CombatPageFixture {
+    void SetUp() override { EnterFight(); }
+
+    /// Taps the first skill until the fight ends; false when it does not within `taps`.
+    bool FightWithFirstSkill(int taps = 40) {
+        for (int tap = 0; tap < taps && !game.battle.combatEnded; ++tap) {
+            if (!driver.Tap("Action0")) {
+                return false;
+            }
+        }
+        return game.battle.combatEnded;
+    }
+};
+
+TEST_F(CombatFlow, ABattleWonByTapsContinuesOnceEvenWhenTheButtonIsTappedTwice) {
+    ClearEnemies();
+    SetEnemy(0, "史莱姆", 1);
+    Rebind();
+    ASSERT_TRUE(FightWithFirstSkill());
+    EXPECT_EQ(driver.TextOf("ComboText"), "🎉 战斗胜利！");
+    EXPECT_EQ(driver.TextOf("Action0/Name"), "战斗胜利");
+    EXPECT_EQ(driver.TextOf("Action0/Cost"), "奖励已发放，点击继续探索");
+    EXPECT_FALSE(driver.IsShown("Action1"));
+    EXPECT_FALSE(driver.IsShown("Item0"));
+    EXPECT_TRUE(driver.IsShown("cb_enemy_1")) << "a won fight shows the fallen";
+    EXPECT_EQ(driver.TextOf("cb_enemy_1_Icon"), "💀");
+
+    const int eventBefore = game.run.currentEventIndex;
+    // The second tap reaches the handler of the page that the first one replaced.
+    const std::function<void()> staleHandler = driver.Find("CombatQuickBattle")->button->onClick;
+    ASSERT_TRUE(driver.Tap("CombatQuickBattle"));
+    staleHandler();
+    EXPECT_EQ(game.run.currentEventIndex, eventBefore + 1);
+    EXPECT_EQ(game.shell.currentPage, ScreenPage::FloorEvent);
+}
+
+TEST_F(CombatFlow, ABattleLostByTapsIsRevivedOnceByAnAdAndThenGoesHome) {
+    ClearEnemies();
+    SetEnemy(0, "巨龙", CombatNumber(1'000'000'000), CombatNumber(1'000'000'000));
+    game.character.playerHp = 1;
+    Rebind();
+    ASSERT_TRUE(FightWithFirstSkill());
+    EXPECT_EQ(driver.TextOf("ComboText"), "💀 你倒下了...");
+    EXPECT_EQ(driver.Find("ComboText")->FindWith(&engine::ElementProperties::text)->text->color, palette::red);
+    EXPECT_FALSE(driver.IsShown("Action0"));
+    EXPECT_EQ(driver.TextOf("CombatQuickBattle"), "返回主城");
+    EXPECT_EQ(driver.TextOf("CombatAd"), "看广告复活");
+
+    ASSERT_TRUE(driver.Tap("CombatAd"));
+    EXPECT_EQ(host.adScene, "combat_revive");
+    ASSERT_TRUE(host.adReward && host.adReward());
+    EXPECT_FALSE(game.battle.combatEnded);
+    EXPECT_TRUE(driver.IsShown("Action0")) << "the revived fight goes on";
+
+    game.character.playerHp = 0;
+    Rebind();
+    ASSERT_TRUE(game.battle.IsLost());
+    EXPECT_FALSE(driver.IsShown("CombatAd")) << "one revive a run";
+    ASSERT_TRUE(driver.Tap("CombatQuickBattle"));
+    EXPECT_EQ(game.shell.currentPage, ScreenPage::ReincarnateResult) << "the settled run shows what it earned";
+}
+
+TEST_F(CombatFlow, AQuickBattleFightsToTheEndInOneTap) {
+    ClearEnemies();
+    SetEnemy(0, "史莱姆", 30, 1);
+    Rebind();
+    ASSERT_TRUE(driver.Tap("CombatQuickBattle"));
+    EXPECT_TRUE(game.battle.IsWon());
+    EXPECT_EQ(driver.TextOf("CombatQuickBattle"), "继续探索");
+}
+
+TEST_F(CombatFlow, AnItemIsUsedByItsButtonAndLeavesTheBarWhenSpent) {
+    game.character.playerHp = 10;
+    AddBagItem(game, ItemId("恢复药水"), 1);
+    Rebind();
+    const int count = GetCombatItemCount(game, ItemId("恢复药水"));
+    ASSERT_TRUE(driver.ShowsText("恢复药水"));
+    EXPECT_EQ(driver.TextOf("Item0/Count"), fmt::format("x{}", count));
+    ASSERT_TRUE(driver.Tap("Item0"));
+    EXPECT_EQ(GetCombatItemCount(game, ItemId("恢复药水")), count - 1);
+    EXPECT_GT(game.character.playerHp, 10);
+}
+
+TEST_F(CombatFlow, TheBarOffersOneSlotPerEquippedSkillAndShowsCooldowns) {
+    const std::vector<engine::Element*> slots = ui::GetCombatActionSlots(Page());
+    EXPECT_EQ(slots.size(), 6u);
+    EXPECT_EQ(game.shell.combatActionSlotLimit, 6);
+    const std::vector<CombatAction> actions = BuildCombatActionsFromLoadout(game, 6);
+    ASSERT_FALSE(actions.empty());
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        EXPECT_EQ(slots[k]->active, k < actions.size()) << k;
+    }
+    game.battle.playerCooldowns[SkillName::Find(actions[0].Name)] = 2;
+    Rebind();
+    EXPECT_EQ(driver.TextOf("Action0/Cost"), "CD:2");
+    EXPECT_TRUE(driver.Tap("Action0")) << "a skill that cools down can still be tapped";
+}
+
+}  // namespace
+}  // namespace zuvazoved::test
+
+namespace zuvazoved::test {
+namespace {
+
+struct CrowdedCombat : CombatPageFixture {
+    void SetUp() override {
+        EnterFight();
+        const CombatNumber huge = CombatNumber::TryParse("1234" + std::string(181, '0')).value();
+        SetEnemy(0, "死灵之王·艾尔文", huge, huge).shield = huge;
+        SetEnemy(1, "远古熔岩巨龙", CombatNumber(987'654'321), CombatNumber(123'456'789)).def = 999'999'999;
+        SetEnemy(2, "骷髅弓箭手", 123'456'789);
+        game.character.playerHp = game.character.playerMaxHp = 123'456'789;
+        game.battle.playerAtk = huge;
+        game.battle.playerMatk = 987'654'321;
+        game.battle.playerDef = huge;
+        Hire("猩红典狱官", "vampire", "orange").level = 12;
+        Hire("夜影", "assassin", "purple");
+        for (const ItemId item : {ItemId("恢复药水"), ItemId("能量药剂"), ItemId("护盾卷轴"), ItemId("爆裂弹"),
+                                  ItemId("净化药水"), ItemId("狂暴药剂"), ItemId("群疗卷轴"), ItemId("时停沙漏")}) {
+            AddBagItem(game, item, 99);
+        }
+        for (int line = 0; line < 40; ++line) {
+            game.battle.combatLog.push_back(
+                fmt::format("第 {} 回合：你造成 123456789 伤害，敌方造成 98765 伤害，深渊吞噬者·永夜之王 受到 "
+                            "4321 点燃烧伤害",
+                            line));
+        }
+        Rebind();
+    }
+};
+
+TEST_F(CrowdedCombat, EveryTextFitsItsBoxAtTheLargestNumbersAndLongestNames) {
+    EXPECT_THAT(driver.OverflowingTexts(), IsEmpty());
+    EXPECT_THAT(driver.TruncatedTexts(), IsEmpty());
+    EXPECT_TRUE(driver.IsShown("CombatMercCard1"));
+    EXPECT_EQ(driver.TextOf("CombatPlayerCard/HPBarFrame"), "123456789/123456789");
+
+    // And after a victory, where the first slot carries the longest text.
+    for (EnemySlot& enemy : game.battle.enemies) {
+        enemy.hp = 0;
+    }
+    Rebind();
+    ASSERT_TRUE(game.battle.IsWon());
+    EXPECT_THAT(driver.OverflowingTexts(), IsEmpty());
+    EXPECT_THAT(driver.TruncatedTexts(), IsEmpty());
+}
+
+TEST_F(CrowdedCombat, HitsOnEveryCardPlayAndThenTheScreenGoesIdle) {
+    const SkillEffectKind kinds[] = {"fire", "slash", "holy", "lightning"};
+    for (int k = 0; k < 4; ++k) {
+        QueueCombatSkillEffect(game, GetEnemyTargetKey(k % 3), kinds[k]);
+    }
+    QueueCombatSkillEffect(game, PlayerTargetKey, "shield");
+    QueueDamageFloatingText(game, GetEnemyTargetKey(0), CombatNumber(123'456'789), true);
+    QueueDamageFloatingText(game, GetEnemyTargetKey(0), CombatNumber(4321), false);
+    QueueDamageFloatingText(game, GetEnemyTargetKey(1), CombatNumber(98765), false);
+    QueueCombatFloatingText(game, GetEnemyTargetKey(2), "闪避", "dodge");
+    QueueHealFloatingText(game, PlayerTargetKey, CombatNumber(5000));
+    QueueShieldGainFloatingText(game, GetMercenaryTargetKey(0), CombatNumber(800));
+    Rebind();
+    ASSERT_TRUE(stage.IsAnimating());
+    for (int frame = 0; frame < 15; ++frame) {
+        stage.Animate(1.0f / 60);
+    }
+    for (int frame = 0; frame < 60 && stage.IsAnimating(); ++frame) {
+        stage.Animate(1.0f / 60);
+    }
+    EXPECT_FALSE(stage.IsAnimating()) << "the screen goes idle once the texts have risen";
+}
+
+}  // namespace
+}  // namespace zuvazoved::test
