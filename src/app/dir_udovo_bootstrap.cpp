@@ -1,10 +1,12 @@
 #include "app/dir_udovo_bootstrap.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "app/page_binders.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "content/palette.h"
 #include "core/navigation.h"
 #include "core/save/legacy_migration.h"
@@ -13,6 +15,7 @@
 #include "core/save/run_save.h"
 #include "core/talent_pick.h"
 #include "engine/asset_error.h"
+#include "platform/account.h"
 #include "rules/battle/battle_setup.h"
 #include "ui/audio/audio_clips.h"
 #include "ui/audio/audio_settings.h"
@@ -53,17 +56,22 @@ DirUdovoBootstrap::DirUdovoBootstrap(const GameServices& services)
       stage(services.stage),
       audio(services.audio),
       preferences(services.preferences),
+      scheduler(services.scheduler),
+      adManager(services.adManager),
       clock(services.clock),
-      game{services.random, services.clock, services.files, *this},
-      tasks(services.scheduler) {}
+      game{services.random, services.clock, services.files, *this} {
+    if (scheduler) {
+        tasks.emplace(*scheduler);
+    }
+    leaderboardPanelLoader.emplace(game, assets, PageRootTemplateName);
+    leaderboardPanelOpener = [this] { OpenLeaderboardPanel(); };
+}
 
 DirUdovoBootstrap::~DirUdovoBootstrap() = default;
 
 void DirUdovoBootstrap::Activate(engine::Element& canvas) {
     // The stage stands in for the canvas and the input dispatcher, and draws at 60 frames a second at most.
-    if (rewardedAdPreloader) {
-        rewardedAdPreloader();
-    }
+    PreloadAdsOnStartup();
     BuildRoot(canvas);
     LoadAudioSettings();
     ApplyAudioSettings();
@@ -75,6 +83,15 @@ void DirUdovoBootstrap::Activate(engine::Element& canvas) {
     Render();
     game.shell.awakeCompleted = true;
     LogInfo("[ZuvazoVed] Playable first-run flow loaded.");
+}
+
+void DirUdovoBootstrap::PreloadAdsOnStartup() {
+    if (!adManager || !scheduler) {
+        return;
+    }
+    adManager->Load(ads::AdPlacement::RewardedVideo);
+    adPrompt = std::make_unique<ui::RewardedAdPrompt>(*adManager, *scheduler, assets, *this,
+                                                      [this] { return pageRoot.Get(); });
 }
 
 void DirUdovoBootstrap::BuildRoot(engine::Element& canvas) {
@@ -133,7 +150,7 @@ ui::PageContext DirUdovoBootstrap::MakePageContext() {
 }
 
 void DirUdovoBootstrap::Render() {
-    if (!pageRoot || !pageRootTemplateRoot || rendering) {
+    if (!pageRoot || !pageRootTemplateRoot || rendering || retired) {
         return;
     }
     // A binder may call back into the game, which must not redraw the page under construction.
@@ -176,6 +193,13 @@ void DirUdovoBootstrap::PlaySfx(SfxCue cue) {
 }
 
 void DirUdovoBootstrap::ShowRewardedAdThen(std::string_view scene, std::function<bool()> rewardedAction) {
+    if (retired) {
+        return;
+    }
+    if (adPrompt) {
+        adPrompt->ShowRewardedAdThen(scene, std::move(rewardedAction));
+        return;
+    }
     if (rewardedAdShower) {
         rewardedAdShower(scene, std::move(rewardedAction));
         return;
@@ -186,9 +210,57 @@ void DirUdovoBootstrap::ShowRewardedAdThen(std::string_view scene, std::function
 }
 
 void DirUdovoBootstrap::RecordLeaderboardFloorReached() {
+    if (retired) {
+        return;
+    }
+    if (tapLeaderboardService && tapLeaderboardService->IsConfigured()) {
+        tapLeaderboardService->RecordFloorReached(game.shell.currentRunHardcoreMode, std::max(1, game.run.runFloor));
+        tapLeaderboardService->SubmitPendingAsync(nullptr);
+    }
     if (leaderboardFloorRecorder) {
         leaderboardFloorRecorder();
     }
+}
+
+bool DirUdovoBootstrap::ConfigureTapAccountIdentity(
+    std::string_view openId, std::string_view displayName,
+    std::shared_ptr<platform::ITapLeaderboardService> leaderboardService) {
+    const std::string key = platform::BuildAccountStorageKey(openId);
+    const std::string& stored = game.shell.tapAccountStorageKey;
+    if (game.shell.awakeCompleted && !stored.empty() && !key.empty() && stored != key) {
+        // A redraw could save, so until the reload this object keeps the old account's key, service and name:
+        // nothing of this account's game may ever be written under the new key.
+        return true;
+    }
+    game.shell.tapAccountStorageKey = key;
+    tapLeaderboardService = std::move(leaderboardService);
+    SetPlayerDisplayName(displayName);
+    return false;
+}
+
+void DirUdovoBootstrap::SetPlayerDisplayName(std::string_view displayName) {
+    const std::string_view name = IsBlank(displayName) ? DefaultPlayerDisplayName : Trim(displayName);
+    if (name == game.shell.playerDisplayName) {
+        return;
+    }
+    game.shell.playerDisplayName = name;
+    if (pageRoot) {
+        Render();
+    }
+}
+
+void DirUdovoBootstrap::OpenLeaderboardPanel() {
+    if (retired || !pageRootTemplateRoot || !leaderboardPanelLoader) {
+        return;
+    }
+    leaderboardPanelLoader->Open(*pageRootTemplateRoot, tapLeaderboardService);
+}
+
+void DirUdovoBootstrap::RetireForSceneReload() {
+    retired = true;
+    // Drops whatever the ad prompt and the leaderboard panel still wait for.
+    adPrompt.reset();
+    leaderboardPanelLoader.reset();
 }
 
 void DirUdovoBootstrap::KeyPressed(char key) {
@@ -196,8 +268,13 @@ void DirUdovoBootstrap::KeyPressed(char key) {
     if (!debugKey) {
         return;
     }
+    if (!tasks) {
+        const std::array pressed{*debugKey};
+        HandleDebugKeys(game, pressed);
+        return;
+    }
     if (pressedKeys.empty()) {
-        tasks.Poster().Post([this] {
+        tasks->Poster().Post([this] {
             const std::vector<DebugKey> pressed = std::exchange(pressedKeys, {});
             HandleDebugKeys(game, pressed);
         });

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace zuvazoved::app {
 
@@ -14,6 +15,8 @@ struct HostOptions {
     std::optional<std::uint64_t> seed;
     /// Keys reach the game only then, for they can wipe a run or repeat a reward.
     bool debugKeys = false;
+    /// The local platform signs this account in, by name, instead of its default one; empty keeps the default.
+    std::string account;
 };
 
 /// The user's standard data folder for the game: under XDG_DATA_HOME, or else ~/.local/share.

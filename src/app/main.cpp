@@ -4,8 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/game_scene.h"
 #include "app/host.h"
+#include "app/shipped_game.h"
 #include "base/log.h"
 #include "engine/sdl/window.h"
 
@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     command.add_option("--data-dir", dataFolder, "Folder for the saves and the preferences")
         ->default_str(app::DefaultDataFolder().string());
     CLI::Option* seedOption = command.add_option("--seed", seed, "Seed of the random source, to replay a game");
+    command.add_option("--account", options.account, "Sign this local account in, by name, instead of the default one");
     command.add_flag("--debug-keys", options.debugKeys, "Let the keyboard jump between pages and grant rewards");
     CLI11_PARSE(command, argc, argv);
 
@@ -28,18 +29,7 @@ int main(int argc, char** argv) {
         options.seed = seed;
     }
     try {
-        app::RunHost(options, [](app::HostServices& services) {
-            return std::make_unique<app::GameScene>(app::GameServices{
-                .random = services.random,
-                .clock = services.clock,
-                .files = services.files,
-                .preferences = services.preferences,
-                .assets = services.stage.Assets(),
-                .stage = services.stage,
-                .audio = services.audio,
-                .scheduler = services.scheduler,
-            });
-        });
+        app::RunHost(options, [](app::HostServices& services) { return std::make_unique<app::ShippedGame>(services); });
     } catch (const std::exception& error) {
         LogError("{}", error.what());
         return 1;

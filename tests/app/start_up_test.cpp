@@ -73,7 +73,7 @@ TEST_F(StartUp, WithoutThePageRootTemplateNothingRendersButTheGameStarts) {
     bootstrap = nullptr;
     preferences = std::make_unique<Preferences>(files);
     app::DirUdovoBootstrap game(
-        app::GameServices{random, clock, files, *preferences, GameAssetLibrary(), stage, audio, scheduler});
+        app::GameServices{random, clock, files, *preferences, GameAssetLibrary(), stage, audio, &scheduler});
     game.usePageRootPrefab = false;
     game.Activate(stage.Canvas());
     EXPECT_EQ(game.PageRoot(), nullptr);

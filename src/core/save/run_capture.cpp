@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "core/floors.h"
 #include "core/save/run_save_state.h"
 #include "core/save/save_rows.h"
 
@@ -47,7 +48,7 @@ void FillProgress(const Game& game, RunSaveData& save) {
     save.classIndex = character.selectedClassIndex;
     save.promoted = character.promoted;
     save.promotedClassId = character.promotedClassId.Text();
-    save.eventIndex = run.currentEventIndex;
+    save.eventIndex = GetEventIndexToSave(game);
 }
 
 void FillVitals(const Game& game, RunSaveData& save) {

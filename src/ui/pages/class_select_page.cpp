@@ -8,6 +8,7 @@
 #include "content/palette.h"
 #include "core/navigation.h"
 #include "core/talent_pick.h"
+#include "ui/binding/code_built.h"
 #include "ui/binding/controls.h"
 #include "ui/binding/lookup.h"
 #include "ui/pages/opening_flow.h"
@@ -25,6 +26,8 @@ void BindClassCard(Game& game, Element& card, int classIndex, const ClassOption&
     if (card.image) {
         card.image->color = selected ? SelectedClassCardColor : palette::bgPanel;
     }
+    // The fill alone differs little from its neighbours, so the chosen card is also framed in gold.
+    CreateBorder(card, selected ? palette::gold : palette::goldSoft);
     SetPrefabText(&card, "Icon", option.Icon, option.Accent);
     SetPrefabText(&card, "Name", option.Name, option.Accent);
     SetPrefabText(&card, "Desc", option.Description);

@@ -1,7 +1,6 @@
 #include "ui/pages/skill_tree_page.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include <fmt/core.h>
 
@@ -97,8 +96,9 @@ void BindSkillSlot(Game& game, Element& slot, int index) {
 
 /// Placeholder cards of the template go too.
 void ClearActiveSkillCardRows(Element& content) {
-    for (Element* card : std::views::reverse(FindDescendantsByName(&content, "SkillCard"))) {
-        card->Destroy();
+    const std::vector<Element*> cards = FindDescendantsByName(&content, "SkillCard");
+    for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
+        (*card)->Destroy();
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include <fmt/core.h>
 
@@ -263,8 +262,9 @@ void BindQuickSelectEventCard(Game& game, Element& card, const TowerEventData& e
 
 /// Cards authored in the popup never survive.
 void ClearQuickSelectEventCards(Element& content) {
-    for (Element* card : std::views::reverse(FindDescendantsByName(&content, "QuickSelectEventCard"))) {
-        card->Destroy();
+    const std::vector<Element*> cards = FindDescendantsByName(&content, "QuickSelectEventCard");
+    for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
+        (*card)->Destroy();
     }
 }
 

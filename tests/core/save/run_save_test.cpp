@@ -170,6 +170,18 @@ TEST_F(RunSaveTest, AQuietFailureIsLoggedAndLeavesTheFooterAlone) {
     EXPECT_THAT(log.warnings, ElementsAre("[ZuvazoVed] Auto-save failed: disk failure"));
 }
 
+TEST_F(RunSaveTest, WhileAResultWaitsTheFileHoldsTheNextEvent) {
+    PopulateRun(game);
+    game.run.currentEventIndex = 1;
+    game.run.pendingEventResultMessage = "获得 20 金币。";
+    ASSERT_TRUE(SaveRunStateToDisk(game, false));
+    EXPECT_EQ(SavedFile().Find<int>("eventIndex"), 2);
+
+    game.run.pendingEventResultMessage.clear();
+    ASSERT_TRUE(SaveRunStateToDisk(game, false));
+    EXPECT_EQ(SavedFile().Find<int>("eventIndex"), 1);
+}
+
 TEST_F(RunSaveTest, AFailedClearIsOnlyLogged) {
     CapturedLog log;
     ASSERT_TRUE(SaveRunStateToDisk(game, false));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "app/dir_udovo_bootstrap.h"
 #include "base/preferences.h"
@@ -26,6 +27,8 @@ struct GameOnStage {
     StageDriver driver{stage};
     engine::TaskScheduler scheduler{clock};
     std::unique_ptr<app::DirUdovoBootstrap> bootstrap;
+    /// What a screen state puts on the stage besides the game, kept until the world goes, and gone before it.
+    std::vector<std::shared_ptr<void>> keepAlive;
 
     /// Makes the game object anew, as a scene reload does, and activates it.
     app::DirUdovoBootstrap& Start() {
@@ -39,7 +42,7 @@ struct GameOnStage {
             .assets = GameAssetLibrary(),
             .stage = stage,
             .audio = audio,
-            .scheduler = scheduler,
+            .scheduler = &scheduler,
         });
         bootstrap->Activate(stage.Canvas());
         return *bootstrap;

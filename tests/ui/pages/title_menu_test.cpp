@@ -103,7 +103,8 @@ TEST_F(TitleMenu, WithoutItsRequiredButtonsTheMenuFailsAndTheTitleScreenHides) {
 }
 
 TEST_F(TitleMenu, HidingTheTitleScreenAlsoClosesTheLeaderboardPanel) {
-    engine::Element& panel = pageRootTemplateRoot.AddChild("LeaderboardPanel");
+    engine::Element& panel = *pageRootTemplateRoot.Find("LeaderboardPanel");
+    panel.active = true;
     ui::SetMainMenuTemplateVisible(pageRootTemplateRoot, true);
     EXPECT_FALSE(panel.active);
     EXPECT_TRUE(pageRootTemplateRoot.Find("TitleScreen")->active);

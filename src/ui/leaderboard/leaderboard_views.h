@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/element.h"
+#include "ui/leaderboard/leaderboard_entry.h"
+
+// The parts of the leaderboard panel: its mode tabs and its rows. Each works on an element of the panel by the names
+// of its children; a child that is missing is skipped.
+namespace zuvazoved::ui {
+
+/// A tab named "LeaderboardTab_" followed by its mode key: "LeaderboardTab_hardcore".
+class LeaderboardTabView {
+public:
+    static constexpr std::string_view NamePrefix = "LeaderboardTab_";
+
+    explicit LeaderboardTabView(engine::Element& tab);
+
+    const std::string& ModeKey() const { return modeKey; }
+
+    /// A tap hands the tab's mode key to `onSelected`; binding again replaces the earlier listener.
+    void Bind(std::function<void(std::string_view modeKey)> onSelected);
+
+    /// Shows the child "Selected".
+    void SetSelected(bool selected);
+
+private:
+    std::string modeKey{LeaderboardEntryData::NormalMode};
+    engine::ElementHandle button;
+    engine::ElementHandle selectedState;
+};
+
+/// Fills one row. Names come from other people: they are shown as they are, never as markup, and cut to the row.
+void BindLeaderboardRow(engine::Element& row, const LeaderboardEntryData& entry);
+
+}  // namespace zuvazoved::ui
