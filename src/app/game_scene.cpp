@@ -12,7 +12,7 @@ void GameScene::LoadScene() {
     tapGate = std::make_unique<TapAndroidBootstrap>(services.stage, gate.tapSdk, gate.tapSettings, gateView.get(),
                                                     GameplayRoot{&gameplayRoot, bootstrap.get()}, services.files,
                                                     *services.scheduler);
-    tapGate->Start();
+    tapGate->InitializeAndroidAsync();
 }
 
 void GameScene::UnloadScene() {

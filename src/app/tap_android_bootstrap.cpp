@@ -29,7 +29,7 @@ TapAndroidBootstrap::TapAndroidBootstrap(engine::Stage& sceneStage, platform::Ta
       gateView(loginGateView),
       gameplayBootstrapRoot(std::move(gameplay)) {}
 
-void TapAndroidBootstrap::Start() {
+void TapAndroidBootstrap::InitializeAndroidAsync() {
     if (!ValidateSceneConfiguration()) {
         return;
     }

@@ -22,7 +22,7 @@ struct GameplayRoot {
 /// another account reloads the scene. Main thread only; it lives as long as the scene.
 class TapAndroidBootstrap {
 public:
-    /// Everything given must outlive the gate. Missing parts are found out by `Start`.
+    /// Everything given must outlive the gate. Missing parts are found out by `InitializeAndroidAsync`.
     TapAndroidBootstrap(engine::Stage& sceneStage, platform::TapSdk& tapSdk,
                         std::optional<platform::TapSdkSettings> platformSettings, ui::TapLoginGateView* loginGateView,
                         GameplayRoot gameplay, FileStore& dataFiles, engine::TaskScheduler& frameScheduler);
@@ -31,7 +31,7 @@ public:
     TapAndroidBootstrap& operator=(const TapAndroidBootstrap&) = delete;
 
     /// Checks the scene and starts the platform and the sign-in. Once.
-    void Start();
+    void InitializeAndroidAsync();
 
     /// What the flow says; every state comes through here.
     void OnFlowStateChanged(platform::TapGateState state, platform::TapRetryAction retryAction,

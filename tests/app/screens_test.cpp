@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "support/app/screen_states.h"
@@ -14,11 +15,21 @@ TEST_P(EveryScreen, ReadsWellAndOffersAWayOn) {
     PrepareScreenState(world, GetParam());
     EXPECT_THAT(world.log.errors, IsEmpty());
     EXPECT_THAT(world.driver.OverflowingTexts(), IsEmpty());
-    EXPECT_THAT(world.driver.TruncatedTexts(), IsEmpty());
+    std::vector<std::string> truncated = world.driver.TruncatedTexts();
+    if (!GetParam().cutToFit.empty()) {
+        std::erase_if(truncated, [](const std::string& text) {
+            return text.find(fmt::format("/{}: ", GetParam().cutToFit)) != std::string::npos;
+        });
+    }
+    EXPECT_THAT(truncated, IsEmpty());
     for (const std::string& text : world.driver.VisibleTexts()) {
         EXPECT_EQ(world.driver.MissingGlyphs(text), "") << text;
     }
-    EXPECT_THAT(world.driver.TappableControls(), testing::Not(IsEmpty()));
+    if (!GetParam().waitsWithoutControls) {
+        EXPECT_THAT(world.driver.TappableControls(), testing::Not(IsEmpty()));
+    } else {
+        EXPECT_THAT(world.driver.TappableControls(), IsEmpty()) << "nothing gets past a screen that waits";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(States, EveryScreen, testing::ValuesIn(ScreenStates().begin(), ScreenStates().end()),

@@ -184,7 +184,7 @@ TEST_F(GateOnHandMadeScene, AFaultySceneIsRefusedWithItsReason) {
         app::TapAndroidBootstrap gate(stage, *sdk,
                                       scene.withSettings ? std::optional(ConfiguredTapSettings()) : std::nullopt,
                                       view.get(), app::GameplayRoot{&root, nullptr}, files, scheduler);
-        gate.Start();
+        gate.InitializeAndroidAsync();
         for (int frame = 0; frame < 10; ++frame) {
             sdk->DeliverDue();
             scheduler.RunFrame();
@@ -200,7 +200,7 @@ TEST_F(GateOnHandMadeScene, AFaultySceneIsRefusedWithItsReason) {
 TEST_F(GateOnHandMadeScene, WithoutItsScreenOrRootTheGateDoesNothing) {
     app::TapAndroidBootstrap gate(stage, *sdk, ConfiguredTapSettings(), nullptr, app::GameplayRoot{&root, nullptr},
                                   files, scheduler);
-    gate.Start();
+    gate.InitializeAndroidAsync();
     EXPECT_THAT(log.errors, testing::ElementsAre("[TapTap] Gate view or gameplay bootstrap reference is missing."));
     EXPECT_FALSE(view->IsShown());
 }

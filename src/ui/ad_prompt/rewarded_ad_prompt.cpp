@@ -128,12 +128,20 @@ void RewardedAdPrompt::ScheduleAdPromptPanelClose(float delaySeconds) {
         return;
     }
     CancelAdPromptPanelClose();
-    activeAdPromptCloseRoutine = tasks.After(Seconds(delaySeconds), [this, target = activeAdPromptPanel] {
+    activeAdPromptCloseRoutine = tasks.Start(CloseAdPromptPanelAfterDelay(activeAdPromptPanel, delaySeconds));
+}
+
+engine::Step RewardedAdPrompt::CloseAdPromptPanelAfterDelay(engine::ElementHandle targetPanel, float delaySeconds) {
+    return [this, target = std::move(targetPanel), delay = Seconds(delaySeconds), waited = false]() mutable {
+        if (!std::exchange(waited, true)) {
+            return engine::Wait::For(delay);
+        }
         activeAdPromptCloseRoutine = {};
         if (IsSamePrompt(activeAdPromptPanel, target)) {
             CloseAdPromptPanelNow(target);
         }
-    });
+        return engine::Wait::Done();
+    };
 }
 
 void RewardedAdPrompt::CancelAdPromptPanelClose() {
@@ -145,23 +153,25 @@ void RewardedAdPrompt::ScheduleAdRequestPromptFailSafe() {
     if (!activeAdPromptPanel) {
         return;
     }
-    auto waitedOut = std::make_shared<bool>(false);
-    activeAdRequestPromptFailSafeRoutine =
-        tasks.Start([this, waitedOut, target = activeAdPromptPanel]() -> engine::Wait {
-            if (!std::exchange(*waitedOut, true)) {
-                return engine::Wait::For(Seconds(AdRequestPromptFailSafeSeconds));
-            }
-            // An ad on screen may take as long as it likes; the prompt under it stays.
-            if (manager.IsRewardedAdPresentationInProgress()) {
-                return engine::Wait::Until([this] { return !manager.IsRewardedAdPresentationInProgress(); });
-            }
-            activeAdRequestPromptFailSafeRoutine = {};
-            if (IsSamePrompt(activeAdPromptPanel, target)) {
-                ShowAdPrompt(OutcomeTitle, TimedOutMessage, true);
-                ScheduleAdPromptPanelClose(AdPromptReturnCloseDelaySeconds);
-            }
-            return engine::Wait::Done();
-        });
+    activeAdRequestPromptFailSafeRoutine = tasks.Start(ExpireAdRequestPromptAfterDelay(activeAdPromptPanel));
+}
+
+engine::Step RewardedAdPrompt::ExpireAdRequestPromptAfterDelay(engine::ElementHandle targetPanel) {
+    return [this, target = std::move(targetPanel), waited = false]() mutable -> engine::Wait {
+        if (!std::exchange(waited, true)) {
+            return engine::Wait::For(Seconds(AdRequestPromptFailSafeSeconds));
+        }
+        // An ad on screen may take as long as it likes; the prompt under it stays.
+        if (manager.IsRewardedAdPresentationInProgress()) {
+            return engine::Wait::Until([this] { return !manager.IsRewardedAdPresentationInProgress(); });
+        }
+        activeAdRequestPromptFailSafeRoutine = {};
+        if (IsSamePrompt(activeAdPromptPanel, target)) {
+            ShowAdPrompt(OutcomeTitle, TimedOutMessage, true);
+            ScheduleAdPromptPanelClose(AdPromptReturnCloseDelaySeconds);
+        }
+        return engine::Wait::Done();
+    };
 }
 
 void RewardedAdPrompt::CancelAdRequestPromptFailSafe() {

@@ -49,6 +49,10 @@ private:
     void ScheduleAdRequestPromptFailSafe();
     void CancelAdRequestPromptFailSafe();
 
+    // Routines driven by the frame loop, in real time.
+    engine::Step CloseAdPromptPanelAfterDelay(engine::ElementHandle targetPanel, float delaySeconds);
+    engine::Step ExpireAdRequestPromptAfterDelay(engine::ElementHandle targetPanel);
+
     /// Two references to prompts that are gone count as the same.
     static bool IsSamePrompt(const engine::ElementHandle& a, const engine::ElementHandle& b);
 

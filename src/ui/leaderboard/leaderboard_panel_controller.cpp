@@ -173,7 +173,7 @@ void LeaderboardPanelController::RefreshRows() {
         engine::Element& row = contentRoot->AddCopy(*rowPrefab);
         row.name = fmt::format("{}{:03}", RowNamePrefix, made++);
         row.active = true;
-        BindLeaderboardRow(row, entry);
+        LeaderboardRowView(row).Bind(entry);
         spawnedRows.emplace_back(&row);
     }
     SetState(false, made == 0, false, made > 0);

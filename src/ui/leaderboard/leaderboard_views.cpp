@@ -1,7 +1,6 @@
 #include "ui/leaderboard/leaderboard_views.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include <fmt/core.h>
@@ -12,26 +11,26 @@ namespace zuvazoved::ui {
 
 namespace {
 
-constexpr auto ClassIconNames = std::to_array<std::string_view>(
-    {"WarriorIcon", "MageIcon", "RangerIcon", "PriestIcon", "AssassinIcon", "VampireIcon", "UnknownIcon"});
-
-void SetActive(const engine::Element& scope, std::string_view name, bool active) {
-    if (engine::Element* found = FindDescendant(&scope, name)) {
-        found->active = active;
+void SetActive(const engine::ElementHandle& target, bool active) {
+    if (target) {
+        target->active = active;
     }
 }
 
-/// Plain text on one line: markup shows as typed, and a line that is too long ends in an ellipsis.
-void SetLiteralText(const engine::Element& scope, std::string_view name, std::string_view value) {
+engine::Element* FindText(engine::Element& scope, std::string_view name) {
     engine::Element* found = FindDescendant(&scope, name);
-    engine::Element* carrier = found ? found->FindWith(&engine::ElementProperties::text) : nullptr;
-    if (!carrier) {
+    return found ? found->FindWith(&engine::ElementProperties::text) : nullptr;
+}
+
+/// Plain text on one line: markup shows as typed, and a line that is too long ends in an ellipsis.
+void SetLiteralText(const engine::ElementHandle& target, std::string_view value) {
+    if (!target) {
         return;
     }
-    carrier->active = true;
-    carrier->text->value = value;
-    carrier->text->rich = false;
-    carrier->text->wrap = false;
+    target->active = true;
+    target->text->value = value;
+    target->text->rich = false;
+    target->text->wrap = false;
 }
 
 }  // namespace
@@ -60,19 +59,38 @@ void LeaderboardTabView::SetSelected(bool selected) {
     }
 }
 
-void BindLeaderboardRow(engine::Element& row, const LeaderboardEntryData& entry) {
+LeaderboardRowView::LeaderboardRowView(engine::Element& row)
+    : selfHighlight(FindDescendant(&row, "SelfHighlight")),
+      rankFirst(FindDescendant(&row, "RankFirst")),
+      rankSecond(FindDescendant(&row, "RankSecond")),
+      rankThird(FindDescendant(&row, "RankThird")),
+      rankDefault(FindDescendant(&row, "RankDefault")),
+      rankDefaultText(FindText(row, "RankDefaultText")),
+      playerNameText(FindText(row, "PlayerNameText")),
+      classNameText(FindText(row, "ClassNameText")),
+      bestFloorText(FindText(row, "BestFloorText")),
+      warriorIcon(FindDescendant(&row, "WarriorIcon")),
+      mageIcon(FindDescendant(&row, "MageIcon")),
+      rangerIcon(FindDescendant(&row, "RangerIcon")),
+      priestIcon(FindDescendant(&row, "PriestIcon")),
+      assassinIcon(FindDescendant(&row, "AssassinIcon")),
+      vampireIcon(FindDescendant(&row, "VampireIcon")),
+      unknownIcon(FindDescendant(&row, "UnknownIcon")) {}
+
+void LeaderboardRowView::Bind(const LeaderboardEntryData& entry) {
     const int rank = entry.Rank();
-    SetActive(row, "SelfHighlight", entry.IsCurrentPlayer());
-    SetActive(row, "RankFirst", rank == 1);
-    SetActive(row, "RankSecond", rank == 2);
-    SetActive(row, "RankThird", rank == 3);
-    SetActive(row, "RankDefault", rank <= 0 || rank > 3);
-    SetLiteralText(row, "RankDefaultText", rank <= 0 ? "—" : fmt::format("{}", rank));
-    SetLiteralText(row, "PlayerNameText", entry.PlayerName());
-    SetLiteralText(row, "BestFloorText", fmt::format("{} 层", std::max(0, entry.BestFloor())));
-    SetActive(row, "ClassNameText", false);
-    for (const std::string_view icon : ClassIconNames) {
-        SetActive(row, icon, false);
+    SetActive(selfHighlight, entry.IsCurrentPlayer());
+    SetActive(rankFirst, rank == 1);
+    SetActive(rankSecond, rank == 2);
+    SetActive(rankThird, rank == 3);
+    SetActive(rankDefault, rank <= 0 || rank > 3);
+    SetLiteralText(rankDefaultText, rank <= 0 ? "—" : fmt::format("{}", rank));
+    SetLiteralText(playerNameText, entry.PlayerName());
+    SetLiteralText(bestFloorText, fmt::format("{} 层", std::max(0, entry.BestFloor())));
+    // The platform knows no classes.
+    for (const engine::ElementHandle* hidden : {&classNameText, &warriorIcon, &mageIcon, &rangerIcon, &priestIcon,
+                                                &assassinIcon, &vampireIcon, &unknownIcon}) {
+        SetActive(*hidden, false);
     }
 }
 

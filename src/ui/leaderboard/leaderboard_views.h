@@ -32,7 +32,31 @@ private:
     engine::ElementHandle selectedState;
 };
 
-/// Fills one row. Names come from other people: they are shown as they are, never as markup, and cut to the row.
-void BindLeaderboardRow(engine::Element& row, const LeaderboardEntryData& entry);
+/// One row, made from the row template. Names come from other people: they are shown as they are, never as markup,
+/// and cut to the row.
+class LeaderboardRowView {
+public:
+    explicit LeaderboardRowView(engine::Element& row);
+
+    void Bind(const LeaderboardEntryData& entry);
+
+private:
+    engine::ElementHandle selfHighlight;
+    engine::ElementHandle rankFirst;
+    engine::ElementHandle rankSecond;
+    engine::ElementHandle rankThird;
+    engine::ElementHandle rankDefault;
+    engine::ElementHandle rankDefaultText;
+    engine::ElementHandle playerNameText;
+    engine::ElementHandle classNameText;
+    engine::ElementHandle bestFloorText;
+    engine::ElementHandle warriorIcon;
+    engine::ElementHandle mageIcon;
+    engine::ElementHandle rangerIcon;
+    engine::ElementHandle priestIcon;
+    engine::ElementHandle assassinIcon;
+    engine::ElementHandle vampireIcon;
+    engine::ElementHandle unknownIcon;
+};
 
 }  // namespace zuvazoved::ui

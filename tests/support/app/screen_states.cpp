@@ -280,12 +280,12 @@ constexpr auto States = std::to_array<ScreenState>({
     {"panel_mercenaries_crowded", PrepareCrowdedMercenaryPanel},
     {"tavern_popup", PrepareTavernPopup},
     {"tavern_popup_crowded", PrepareCrowdedTavernPopup},
-    {"gate_loading", Nothing, ShowGateLoading},
+    {"gate_loading", Nothing, ShowGateLoading, true},
     {"gate_retry", Nothing, ShowGateRetry},
     {"gate_blocked", Nothing, ShowGateBlocked},
-    {"leaderboard_panel", Nothing, ShowFullLeaderboard},
+    {"leaderboard_panel", Nothing, ShowFullLeaderboard, false, "PlayerNameText"},
     {"leaderboard_error", Nothing, ShowLeaderboardError},
-    {"ad_prompt_request", OnReincarnateResult, ShowAdRequestPrompt},
+    {"ad_prompt_request", OnReincarnateResult, ShowAdRequestPrompt, true},
     {"ad_prompt_outcome", OnReincarnateResult, ShowAdOutcomePrompt},
 });
 

@@ -14,6 +14,10 @@ struct ScreenState {
     void (*prepare)(GameOnStage& world);
     /// When set, runs after the redraw: frames of an animation, say.
     void (*afterRender)(GameOnStage& world) = nullptr;
+    /// A screen that only waits, such as a loading view, and offers no control meanwhile.
+    bool waitsWithoutControls = false;
+    /// The texts of this name are cut to their box on purpose: names that other people chose.
+    std::string_view cutToFit = {};
 };
 
 /// Every page and popup, each typical and crowded. Add a screen by adding an entry to the table in
