@@ -74,7 +74,7 @@ void BindPlayerCard(const Game& game, Element* card, const ClassOption& classOpt
 }  // namespace
 
 bool TryBuildCombatPageFromPrefab(PageContext& context) {
-    Element* page = InstantiatePagePrefab(context, CombatPageTemplateName, "CombatPage");
+    Element* page = InstantiatePagePrefab(context, context.prefabs.combatPagePrefab, "CombatPage");
     if (!page) {
         return false;
     }

@@ -206,3 +206,16 @@ TEST_F(CrowdedCombat, HitsOnEveryCardPlayAndThenTheScreenGoesIdle) {
 
 }  // namespace
 }  // namespace zuvazoved::test
+
+namespace zuvazoved::test {
+namespace {
+
+TEST(CombatPageWithoutTemplate, BuildsNothingSoThatTheRenderReportsIt) {
+    PageHarness harness;
+    harness.context.prefabs.combatPagePrefab = "";
+    EXPECT_FALSE(harness.Show(ui::TryBuildCombatPageFromPrefab));
+    EXPECT_EQ(harness.Page(), nullptr);
+}
+
+}  // namespace
+}  // namespace zuvazoved::test
