@@ -22,6 +22,10 @@ struct PagePrefabs {
     std::string_view combatPagePrefab = "pages/combat";
     std::string_view skillTreeActivePagePrefab = "pages/skill_tree_active";
     std::string_view skillTreePassivePagePrefab = "pages/skill_tree_passive";
+    std::string_view skillCardPrefab = "rows/skill_card";
+    std::string_view quickSelectSettingsPanelPrefab = "popups/quick_select_settings";
+    std::string_view quickSelectSectionPrefab = "rows/quick_select_section";
+    std::string_view quickSelectEventCardPrefab = "rows/quick_select_event_card";
 };
 
 /// What a page binder is given on every render. The page is built under `pageRoot`, which is empty; a binder keeps

@@ -19,6 +19,7 @@
 #include "ui/combat/combat_actions.h"
 #include "ui/combat/combat_log_view.h"
 #include "ui/combat/combat_presentation.h"
+#include "ui/pages/opening_flow.h"
 #include "ui/pages/page_instance.h"
 
 namespace zuvazoved::ui {
@@ -82,7 +83,7 @@ bool TryBuildCombatPageFromPrefab(PageContext& context) {
     TryResolveCombatEnd(game);
     const ClassOption& classOption = GetSelectedClassOption(game);
 
-    SetPrefabText(page, "FlowTrail", BuildCombatFlowTrailText(game), palette::textDim);
+    SetPrefabText(page, "FlowTrail", BuildFlowTrailText(game), palette::textDim);
     for (int slot = 0; slot < MaxEnemySlots; ++slot) {
         BindCombatEnemyCardPrefab(game, page, slot, EnemyCardNames[static_cast<std::size_t>(slot)]);
     }
@@ -254,25 +255,6 @@ void ResetCombatAllyCardScale(Element* card) {
 
 bool IsCombatMercenaryActiveByRosterIndex(const Game& game, int rosterIndex) {
     return GetActiveCombatMercenaryIndexes(game).contains(rosterIndex);
-}
-
-std::string BuildCombatFlowTrailText(const Game& game) {
-    constexpr std::array<std::pair<ScreenPage, std::string_view>, 5> Steps = {{
-        {ScreenPage::Talent, "天赋"},
-        {ScreenPage::TalentConfirm, "确认"},
-        {ScreenPage::ClassSelect, "职业"},
-        {ScreenPage::FloorEvent, "事件"},
-        {ScreenPage::Combat, "战斗"},
-    }};
-    std::string trail = "流程: ";
-    for (std::size_t index = 0; index < Steps.size(); ++index) {
-        const auto& [page, label] = Steps[index];
-        if (index > 0) {
-            trail += " -> ";
-        }
-        trail += page == game.shell.currentPage ? fmt::format("[{}]", label) : std::string(label);
-    }
-    return trail;
 }
 
 }  // namespace zuvazoved::ui

@@ -55,7 +55,4 @@ void ResetCombatAllyCardScale(Element* card);
 
 bool IsCombatMercenaryActiveByRosterIndex(const Game& game, int rosterIndex);
 
-/// "流程: 天赋 -> 确认 -> 职业 -> 事件 -> [战斗]", the current step in brackets.
-std::string BuildCombatFlowTrailText(const Game& game);
-
 }  // namespace zuvazoved::ui

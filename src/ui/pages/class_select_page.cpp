@@ -8,6 +8,7 @@
 #include "content/palette.h"
 #include "core/navigation.h"
 #include "core/talent_pick.h"
+#include "ui/binding/code_built.h"
 #include "ui/binding/controls.h"
 #include "ui/binding/lookup.h"
 #include "ui/pages/opening_flow.h"
@@ -17,7 +18,6 @@ namespace zuvazoved::ui {
 
 namespace {
 
-constexpr std::string_view ClassSelectPageTemplate = "pages/class_select";
 constexpr int AwakenedTalentSlotCount = 4;
 constexpr Color SelectedClassCardColor = Color::FromRgb(0x4E351D);
 
@@ -26,6 +26,8 @@ void BindClassCard(Game& game, Element& card, int classIndex, const ClassOption&
     if (card.image) {
         card.image->color = selected ? SelectedClassCardColor : palette::bgPanel;
     }
+    // The fill alone differs little from its neighbours, so the chosen card is also framed in gold.
+    CreateBorder(card, selected ? palette::gold : palette::goldSoft);
     SetPrefabText(&card, "Icon", option.Icon, option.Accent);
     SetPrefabText(&card, "Name", option.Name, option.Accent);
     SetPrefabText(&card, "Desc", option.Description);
@@ -50,6 +52,7 @@ std::vector<Element*> EnsurePrefabSlotCount(const Element* scope, std::string_vi
 }
 
 bool BindAwakenedTalentSlots(const Game& game, const Element* root) {
+    constexpr std::string_view ClassSelectPageTemplate = "pages/class_select";
     const int selected = Count(game.character.selectedTalents);
     bool complete = true;
     for (int k = 1; k <= AwakenedTalentSlotCount; ++k) {
@@ -83,7 +86,7 @@ bool BindAwakenedTalentSlots(const Game& game, const Element* root) {
 }
 
 bool TryBuildClassSelectPageFromPrefab(PageContext& context) {
-    Element* page = InstantiatePagePrefab(context, ClassSelectPageTemplate, "ClassSelectPage");
+    Element* page = InstantiatePagePrefab(context, context.prefabs.classSelectPagePrefab, "ClassSelectPage");
     if (!page) {
         return false;
     }

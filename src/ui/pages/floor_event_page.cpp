@@ -20,6 +20,7 @@
 #include "ui/pages/floor_event_options.h"
 #include "ui/pages/floor_event_status.h"
 #include "ui/pages/page_instance.h"
+#include "ui/panels/floor_event_overlays.h"
 #include "ui/popups/floor_event_popups.h"
 #include "ui/popups/quick_select_settings_popup.h"
 
@@ -125,7 +126,8 @@ FloorEventView ChooseView(Game& game, bool hasEvent) {
 
 /// Drawn over the page in this order; each shows only while its own flag asks for it.
 void BuildFloorEventOverlays(PageContext& context) {
-    // The footer's feature card and the tavern's recruit popup come first, from the footer panels.
+    BuildFooterFeaturePanel(context);
+    BuildTavernRecruitPopup(context);
     BuildQuickSelectSettingsPopup(context);
     BuildReincarnateConfirmPopup(context);
     BuildPromotionChoicePopup(context);
@@ -150,7 +152,7 @@ void BindFloorEventResultState(Game& game, const Element* root, bool show, std::
 }
 
 bool TryBuildFloorEventPageFromPrefab(PageContext& context) {
-    Element* page = InstantiatePagePrefab(context, FloorEventPageTemplateName, "FloorEventPage");
+    Element* page = InstantiatePagePrefab(context, context.prefabs.floorEventPagePrefab, "FloorEventPage");
     if (!page) {
         return false;
     }
@@ -160,7 +162,7 @@ bool TryBuildFloorEventPageFromPrefab(PageContext& context) {
     const std::optional<TowerEventData> event = current ? std::optional(*current) : std::nullopt;
     SetPrefabText(page, "EventFeedback", game.shell.footerMessage, FeedbackColor);
 
-    // The footer bar is bound here, by the footer panels.
+    BindPrefabFooterButtons(context, *page);
     BindSettingsPanel(context, page);
     BindPrefabButton(
         game.host, page, "QuickSettings",

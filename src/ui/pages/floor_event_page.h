@@ -8,8 +8,6 @@
 // options or the merchant's shop, the card that reports an outcome, and the popups drawn over it all.
 namespace zuvazoved::ui {
 
-inline constexpr std::string_view FloorEventPageTemplateName = "pages/floor_event";
-
 bool TryBuildFloorEventPageFromPrefab(PageContext& context);
 
 /// Shows the outcome card with `message`, or the event card and its options. A failed save stays in sight either

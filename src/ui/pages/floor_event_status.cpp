@@ -32,7 +32,7 @@ void BindEventTalentTagAsLabel(Element& tag) {
 
 void BindEventTalentOverflowButton(Game& game, Element& tag) {
     if (!tag.button) {
-        LogError("The tenth EventTalentTags child of pages/floor_event needs a button.");
+        LogError("The tenth EventTalentTags child of the floor-event page template needs a button.");
         return;
     }
     tag.button->interactable = true;

@@ -1,7 +1,6 @@
 #include "ui/pages/skill_tree_page.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include <fmt/core.h>
 
@@ -23,9 +22,6 @@ namespace zuvazoved::ui {
 
 namespace {
 
-constexpr std::string_view ActivePageTemplate = "pages/skill_tree_active";
-constexpr std::string_view PassivePageTemplate = "pages/skill_tree_passive";
-constexpr std::string_view SkillCardTemplate = "rows/skill_card";
 constexpr std::string_view ActivePageName = "SkillTreeActivePage";
 constexpr std::string_view PassivePageName = "SkillTreePassivePage";
 
@@ -73,10 +69,14 @@ Color SkillCardOutline(const Game& game, bool unlocked, bool equipped, int level
     return level == 0 ? palette::goldSoft : level < MaxSkillLevel ? palette::green : palette::gold;
 }
 
+void ApplySkillEquipSlotPrefabState(const Game& game, Element& slot, int slotIndex) {
+    SetPrefabObjectActive(&slot, "SlotSelectedHighlight", slotIndex == game.character.selectedEquipSlotIndex);
+}
+
 void BindSkillSlot(Game& game, Element& slot, int index) {
     const SkillName skill = game.character.equippedSkills[index];
     SetPrefabText(&slot, "SlotText", skill ? skill.Text() : "空", skill ? palette::textMain : palette::textDim);
-    SetPrefabObjectActive(&slot, "SlotSelectedHighlight", index == game.character.selectedEquipSlotIndex);
+    ApplySkillEquipSlotPrefabState(game, slot, index);
     if (slot.button) {
         slot.button->onClick = [&game, index] {
             game.character.selectedEquipSlotIndex = index;
@@ -91,6 +91,14 @@ void BindSkillSlot(Game& game, Element& slot, int index) {
     if (removeButton) {
         removeButton->active = skill && index != 0;
         removeButton->button->onClick = [&game, index] { UnequipSkill(game, game.character.equippedSkills[index]); };
+    }
+}
+
+/// Placeholder cards of the template go too.
+void ClearActiveSkillCardRows(Element& content) {
+    const std::vector<Element*> cards = FindDescendantsByName(&content, "SkillCard");
+    for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
+        (*card)->Destroy();
     }
 }
 
@@ -162,20 +170,17 @@ void BindActiveSkillCardsPrefab(PageContext& context, const Element* root) {
     const std::vector<SkillEntry>& skills = GetCurrentActiveSkills(game);
     Element* content = FindDescendant(root, "SkillContent");
     if (!content) {
-        LogError("{} lacks its card container SkillContent.", ActivePageTemplate);
+        LogError("{} lacks its card container SkillContent.", context.prefabs.skillTreeActivePagePrefab);
         return;
     }
-    std::vector<Element*> placeholders = FindDescendantsByName(content, "SkillCard");
-    for (Element* placeholder : std::views::reverse(placeholders)) {
-        placeholder->Destroy();
-    }
-    const Element* cardTemplate = context.assets.FindTemplate(SkillCardTemplate);
-    if (!cardTemplate) {
-        LogError("The skill card template {} is missing and must be assigned to skillCardPrefab.", SkillCardTemplate);
+    ClearActiveSkillCardRows(*content);
+    const Element* cardPrefab = ResolvePrefab(context.assets, context.prefabs.skillCardPrefab);
+    if (!cardPrefab) {
+        LogError("The skill card template is missing and must be assigned to skillCardPrefab.");
         return;
     }
     for (int i = 0; i < Count(skills); ++i) {
-        Element& card = content->AddCopy(*cardTemplate);
+        Element& card = *InstantiateRuntimePrefab(cardPrefab, *content);
         card.name = fmt::format("SkillCard{}", i);
         card.SetSiblingIndex(i);
         BindActiveSkillCardPrefab(game, card, skills[i]);
@@ -286,8 +291,9 @@ std::string BuildSkillCardHint(const Game& game, SkillName skillName, bool unloc
 bool TryBuildSkillTreePageFromPrefab(PageContext& context) {
     Game& game = context.game;
     const bool activeTab = game.shell.currentSkillTab == SkillTab::Active;
-    Element* page = InstantiatePagePrefab(context, activeTab ? ActivePageTemplate : PassivePageTemplate,
-                                          activeTab ? ActivePageName : PassivePageName);
+    Element* page = InstantiatePagePrefab(
+        context, activeTab ? context.prefabs.skillTreeActivePagePrefab : context.prefabs.skillTreePassivePagePrefab,
+        activeTab ? ActivePageName : PassivePageName);
     if (!page) {
         return false;
     }

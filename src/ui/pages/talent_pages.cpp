@@ -21,7 +21,6 @@ namespace zuvazoved::ui {
 
 namespace {
 
-constexpr std::string_view TalentPageTemplate = "pages/talent_selection";
 constexpr std::string_view TalentConfirmPageTemplate = "pages/talent_confirm";
 
 std::string BuildTalentTitle(const Game& game, int selected, int required) {
@@ -79,7 +78,7 @@ void BindTalentBackAction(Game& game, const engine::Element* page, int selected)
 }  // namespace
 
 bool TryBuildTalentPageFromPrefab(PageContext& context) {
-    Element* page = InstantiatePagePrefab(context, TalentPageTemplate, "TalentSelectionPage");
+    Element* page = InstantiatePagePrefab(context, context.prefabs.talentSelectionPagePrefab, "TalentSelectionPage");
     if (!page) {
         return false;
     }
@@ -131,7 +130,7 @@ bool BindTalentConfirmSlot(const Game& game, const engine::Element* root, int in
 }
 
 bool TryBuildTalentConfirmPageFromPrefab(PageContext& context) {
-    Element* page = InstantiatePagePrefab(context, TalentConfirmPageTemplate, "TalentConfirmPage");
+    Element* page = InstantiatePagePrefab(context, context.prefabs.talentConfirmPagePrefab, "TalentConfirmPage");
     if (!page) {
         return false;
     }

@@ -8,6 +8,7 @@
 #include "ui/binding/controls.h"
 #include "ui/binding/fill.h"
 #include "ui/binding/lookup.h"
+#include "ui/pages/page_instance.h"
 #include "ui/panels/feature_panel_frame.h"
 #include "ui/panels/feature_panels.h"
 #include "ui/panels/panel_rows.h"
@@ -64,7 +65,7 @@ void BindBagPanelPrefab(PageContext& context, const PanelTemplates& templates, e
     if (items.empty()) {
         return;
     }
-    const Element* rowTemplate = ResolvePanelTemplate(context.assets, templates.bagItemRow);
+    const Element* rowTemplate = ResolvePrefab(context.assets, templates.bagItemRow);
     if (!rowTemplate) {
         LogError("The bag row template is missing; assign it to bagItemPrefab.");
         return;

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "ui/binding/fill.h"
 #include "ui/binding/lookup.h"
+#include "ui/pages/page_instance.h"
 #include "ui/panels/feature_panels.h"
 #include "ui/panels/floor_event_overlays.h"
 #include "ui/panels/panel_rows.h"
@@ -50,8 +51,8 @@ bool TryBuildFooterFeaturePanelFromPrefab(PageContext& context, const PanelTempl
         return false;
     }
     const FooterFeaturePanel panel = context.game.shell.activeFooterPanel;
-    engine::Element* card =
-        InstantiatePanelTemplate(context.assets, ResolveFeaturePanelPrefab(panel, templates), context.pageRoot);
+    engine::Element* card = InstantiateRuntimePrefab(
+        ResolvePrefab(context.assets, ResolveFeaturePanelPrefab(panel, templates)), context.pageRoot);
     if (!card) {
         return false;
     }

@@ -12,6 +12,7 @@
 #include "ui/binding/controls.h"
 #include "ui/binding/fill.h"
 #include "ui/binding/lookup.h"
+#include "ui/pages/page_instance.h"
 #include "ui/panels/feature_panel_frame.h"
 #include "ui/panels/feature_panels.h"
 #include "ui/panels/mercenary_texts.h"
@@ -119,7 +120,7 @@ void BindMercenaryPanelPrefab(PageContext& context, const PanelTemplates& templa
     if (rosterCount == 0) {
         return;
     }
-    const Element* rowTemplate = ResolvePanelTemplate(context.assets, templates.mercUnitRow);
+    const Element* rowTemplate = ResolvePrefab(context.assets, templates.mercUnitRow);
     if (!rowTemplate) {
         LogError("The mercenary row template is missing; assign it to mercUnitPrefab.");
         return;

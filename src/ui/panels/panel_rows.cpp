@@ -3,28 +3,9 @@
 #include <ranges>
 #include <string>
 
-#include "base/log.h"
 #include "ui/binding/lookup.h"
 
 namespace zuvazoved::ui {
-
-const engine::Element* ResolvePanelTemplate(engine::AssetLibrary& assets, std::string_view templateName) {
-    if (templateName.empty()) {
-        return nullptr;
-    }
-    try {
-        return assets.FindTemplate(templateName);
-    } catch (const engine::AssetError& error) {
-        LogError("{}", error.what());
-        return nullptr;
-    }
-}
-
-engine::Element* InstantiatePanelTemplate(engine::AssetLibrary& assets, std::string_view templateName,
-                                          engine::Element& parent) {
-    const engine::Element* found = ResolvePanelTemplate(assets, templateName);
-    return found ? &parent.AddCopy(*found) : nullptr;
-}
 
 void DestroyNumberedDescendants(engine::Element& content, std::string_view prefix) {
     // Matches come parents first, so destroying from the back never touches an element that is already gone.

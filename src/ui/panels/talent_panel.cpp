@@ -10,6 +10,7 @@
 #include "rules/character/player_stats.h"
 #include "ui/binding/fill.h"
 #include "ui/binding/lookup.h"
+#include "ui/pages/page_instance.h"
 #include "ui/panels/feature_panel_frame.h"
 #include "ui/panels/feature_panels.h"
 #include "ui/panels/panel_rows.h"
@@ -94,7 +95,7 @@ void BindTalentPanelPrefab(PageContext& context, const PanelTemplates& templates
     }
     EnsureFeatureBodyLayout(*content);
     DestroyNumberedDescendants(*content, TalentRowPrefix);
-    const Element* rowTemplate = ResolvePanelTemplate(context.assets, templates.talentInfoRow);
+    const Element* rowTemplate = ResolvePrefab(context.assets, templates.talentInfoRow);
     if (!rowTemplate) {
         LogError("The talent row template is missing; assign it to talentInfoPrefab.");
         return;

@@ -14,6 +14,8 @@
 #include "ui/binding/controls.h"
 #include "ui/binding/fill.h"
 #include "ui/binding/lookup.h"
+#include "ui/pages/class_select_page.h"
+#include "ui/pages/page_instance.h"
 #include "ui/panels/floor_event_overlays.h"
 #include "ui/panels/mercenary_texts.h"
 #include "ui/panels/panel_rows.h"
@@ -23,16 +25,6 @@ namespace zuvazoved::ui {
 namespace {
 
 constexpr std::string_view CardPrefix = "MercCard";
-
-/// The numbered slots that the template declares; none are made. Fewer than `count` is reported.
-std::vector<Element*> EnsureSlotCount(Element& scope, std::string_view prefix, int count) {
-    std::vector<Element*> slots = FindDescendantsByName(&scope, prefix);
-    if (static_cast<int>(slots.size()) < count) {
-        LogError("{} prefab has {} {} slots, but {} are required. Add explicit {} objects to the prefab.", scope.name,
-                 slots.size(), prefix, count, prefix);
-    }
-    return slots;
-}
 
 std::string HireLabel(const Game& game, const MercRecruitOption& offer) {
     if (game.run.runGold < offer.cost) {
@@ -66,7 +58,7 @@ void BindTavernList(PageContext& context, const PanelTemplates& templates, Eleme
         return;
     }
     const int offers = static_cast<int>(context.game.run.currentTavernRecruits.size());
-    const std::vector<Element*> slots = EnsureSlotCount(*content, CardPrefix, std::max(1, offers));
+    const std::vector<Element*> slots = EnsurePrefabSlotCount(content, CardPrefix, std::max(1, offers));
     if (slots.empty()) {
         LogError("TavernPopup prefab must declare MercCard slots under TavernListContent.");
         return;
@@ -117,7 +109,7 @@ void BuildTavernRecruitPopup(PageContext& context, const PanelTemplates& templat
 }
 
 bool TryBuildTavernRecruitPopupFromPrefab(PageContext& context, const PanelTemplates& templates) {
-    Element* popup = InstantiatePanelTemplate(context.assets, templates.tavernPopup, context.pageRoot);
+    Element* popup = InstantiateRuntimePrefab(ResolvePrefab(context.assets, templates.tavernPopup), context.pageRoot);
     if (!popup) {
         return false;
     }

@@ -1,6 +1,7 @@
 #include "ui/popups/floor_event_popups.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <fmt/core.h>
 
@@ -18,8 +19,6 @@ namespace zuvazoved::ui {
 
 namespace {
 
-constexpr std::string_view FloorEventPageTemplate = "pages/floor_event";
-
 float ClampVolume(float value) {
     return std::clamp(value, 0.0f, 1.0f);
 }
@@ -30,19 +29,27 @@ void RefreshSettingsPanelValues(const Game& game, const Element* root) {
 }
 
 /// The slider acts in place: the volume changes, is stored and shows at once, and the page is not bound again.
-void BindSettingsSlider(PageContext& context, const Element* root, std::string_view sliderName,
-                        std::string_view valueName, float& volume) {
+void BindSettingsSlider(const Element* root, std::string_view sliderName, std::string_view valueName, float value,
+                        std::function<void(float)> onChanged) {
     Element* found = FindDescendant(root, sliderName);
     Element* holder = found ? found->FindWith(&engine::ElementProperties::slider) : nullptr;
     if (!holder) {
         LogError("FloorEventPage prefab is missing {}.", sliderName);
         return;
     }
-    holder->slider->value = ClampVolume(volume);
+    holder->slider->value = ClampVolume(value);
+    holder->slider->onValueChanged = [onChanged = std::move(onChanged)](float changed) {
+        onChanged(ClampVolume(changed));
+    };
+    SetPrefabText(root, valueName, FormatSettingsVolume(value));
+}
+
+/// A volume handler: stores and applies the volume, and shows it without binding the page again.
+std::function<void(float)> MakeVolumeHandler(PageContext& context, const Element* root, float& volume) {
     Game& game = context.game;
     const engine::ElementHandle scope(const_cast<Element*>(root));
-    holder->slider->onValueChanged = [&game, &volume, scope, saveAudio = context.saveAndApplyAudioSettings](float v) {
-        volume = ClampVolume(v);
+    return [&game, &volume, scope, saveAudio = context.saveAndApplyAudioSettings](float value) {
+        volume = value;
         if (saveAudio) {
             saveAudio();
         }
@@ -50,7 +57,6 @@ void BindSettingsSlider(PageContext& context, const Element* root, std::string_v
             RefreshSettingsPanelValues(game, scope.Get());
         }
     };
-    SetPrefabText(root, valueName, FormatSettingsVolume(volume));
 }
 
 void CloseSettingsPanel(Game& game) {
@@ -129,7 +135,7 @@ std::string FormatSettingsVolume(float value) {
 void BindSettingsPanel(PageContext& context, const Element* root) {
     Element* panel = FindDescendant(root, "SettingsPanel");
     if (!panel) {
-        LogError("{} lacks SettingsPanel.", FloorEventPageTemplate);
+        LogError("{} lacks SettingsPanel.", context.prefabs.floorEventPagePrefab);
         return;
     }
     Game& game = context.game;
@@ -147,8 +153,10 @@ void BindSettingsPanel(PageContext& context, const Element* root) {
     BindPrefabButton(
         game.host, root, "SettingsSaveButton", [&game] { SaveRunFromSettingsPanel(game); }, true, "保存存档",
         std::nullopt, true, SfxCue::UiConfirm);
-    BindSettingsSlider(context, root, "SettingsMusicSlider", "SettingsMusicValue", game.shell.musicVolume);
-    BindSettingsSlider(context, root, "SettingsSfxSlider", "SettingsSfxValue", game.shell.sfxVolume);
+    BindSettingsSlider(root, "SettingsMusicSlider", "SettingsMusicValue", game.shell.musicVolume,
+                       MakeVolumeHandler(context, root, game.shell.musicVolume));
+    BindSettingsSlider(root, "SettingsSfxSlider", "SettingsSfxValue", game.shell.sfxVolume,
+                       MakeVolumeHandler(context, root, game.shell.sfxVolume));
     RefreshSettingsPanelValues(game, root);
 }
 
@@ -170,7 +178,8 @@ void BuildReincarnateConfirmPopup(PageContext& context) {
     Element* shade = FindDescendant(scope, "ReincarnateShade");
     Element* card = FindDescendant(scope, "ReincarnateCard");
     if (!shade || !card) {
-        LogError("The popup nodes ReincarnateShade and ReincarnateCard are missing from {}.", FloorEventPageTemplate);
+        LogError("The popup nodes ReincarnateShade and ReincarnateCard are missing from {}.",
+                 context.prefabs.floorEventPagePrefab);
         return;
     }
     shade->active = card->active = game.shell.reincarnateConfirmOpen;
@@ -203,7 +212,8 @@ void BuildPromotionChoicePopup(PageContext& context) {
     Element* shade = FindDescendant(scope, "PromotionShade");
     Element* card = FindDescendant(scope, "PromotionCard");
     if (!shade || !card) {
-        LogError("The popup nodes PromotionShade and PromotionCard are missing from {}.", FloorEventPageTemplate);
+        LogError("The popup nodes PromotionShade and PromotionCard are missing from {}.",
+                 context.prefabs.floorEventPagePrefab);
         return;
     }
     shade->active = card->active = game.run.promotionPopupOpen;

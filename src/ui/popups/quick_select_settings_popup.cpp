@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include <fmt/core.h>
 
@@ -19,14 +18,11 @@
 #include "ui/binding/fill.h"
 #include "ui/binding/lookup.h"
 #include "ui/binding/rows.h"
+#include "ui/pages/page_instance.h"
 
 namespace zuvazoved::ui {
 
 namespace {
-
-constexpr std::string_view PopupTemplate = "popups/quick_select_settings";
-constexpr std::string_view SectionTemplate = "rows/quick_select_section";
-constexpr std::string_view EventCardTemplate = "rows/quick_select_event_card";
 
 constexpr Color SelectedFill = Color::FromRgb(0x528838);
 constexpr Color SelectedText = Color::FromRgb(0xEAFFCF);
@@ -62,13 +58,15 @@ Element* FirstTextBelow(Element& node) {
     return nullptr;
 }
 
-Element* TryBuildPopupFromPrefab(PageContext& context) {
+/// The popup over the page, closed by its backdrop and its close button. Gives its content, or null.
+Element* TryBuildQuickSelectSettingsPopupFromPrefab(PageContext& context) {
     Game& game = context.game;
-    const Element* popupTemplate = context.assets.FindTemplate(PopupTemplate);
-    if (!popupTemplate) {
+    Element* instance = InstantiateRuntimePrefab(
+        ResolvePrefab(context.assets, context.prefabs.quickSelectSettingsPanelPrefab), context.pageRoot);
+    if (!instance) {
         return nullptr;
     }
-    Element& popup = context.pageRoot.AddCopy(*popupTemplate);
+    Element& popup = *instance;
     popup.name = "QuickSelectSettingsPanel";
     popup.SetAsLastSibling();
     const auto close = [&game] {
@@ -85,7 +83,8 @@ Element* TryBuildPopupFromPrefab(PageContext& context) {
         if (card->button) {
             card->button->onClick = nullptr;
         } else {
-            LogError("QuickSelectCard of {} has no button to keep taps inside the card.", PopupTemplate);
+            LogError("QuickSelectCard of {} has no button to keep taps inside the card.",
+                     context.prefabs.quickSelectSettingsPanelPrefab);
         }
     }
     return FindDescendant(&popup, "QuickSelectContent");
@@ -118,22 +117,33 @@ void RefreshQuickSelectPreferenceRow(Element* row, std::string_view selectedValu
     }
 }
 
-void BuildQuickSelectPreferenceSection(PageContext& context, Element& parent, std::string_view title,
-                                       std::string_view desc, std::string_view selectedValue,
-                                       std::span<const QuickSettingOption> options, Preference onSelected) {
-    const Element* sectionTemplate = context.assets.FindTemplate(SectionTemplate);
-    Element* section = sectionTemplate ? &parent.AddCopy(*sectionTemplate) : nullptr;
-    Element* row = section ? FindDescendant(section, "QuickSelectSectionRow") : nullptr;
-    if (!row) {
-        if (section) {
-            section->Destroy();
-        }
-        LogError("The quick-select section template {} is missing or lacks QuickSelectSectionRow.", SectionTemplate);
-        return;
+/// The section's row of choices, or null when the template is missing or has no row.
+Element* TryBuildQuickSelectPreferenceSectionFromPrefab(PageContext& context, Element& parent, std::string_view title,
+                                                        std::string_view desc) {
+    Element* section =
+        InstantiateRuntimePrefab(ResolvePrefab(context.assets, context.prefabs.quickSelectSectionPrefab), parent);
+    if (!section) {
+        return nullptr;
     }
     section->name = fmt::format("QuickSelectSection{}", title);
     SetPrefabText(section, "QuickSelectSectionTitle", title, palette::gold);
     SetPrefabText(section, "QuickSelectSectionDesc", desc, palette::textDim);
+    Element* row = FindDescendant(section, "QuickSelectSectionRow");
+    if (!row) {
+        section->Destroy();
+    }
+    return row;
+}
+
+void BuildQuickSelectPreferenceSection(PageContext& context, Element& parent, std::string_view title,
+                                       std::string_view desc, std::string_view selectedValue,
+                                       std::span<const QuickSettingOption> options, Preference onSelected) {
+    Element* row = TryBuildQuickSelectPreferenceSectionFromPrefab(context, parent, title, desc);
+    if (!row) {
+        LogError("The quick-select section template {} is missing or lacks QuickSelectSectionRow.",
+                 context.prefabs.quickSelectSectionPrefab);
+        return;
+    }
     const engine::ElementHandle rowHandle(row);
     for (int i = 0; i < Count(options); ++i) {
         const bool selected = options[i].Value == selectedValue;
@@ -155,6 +165,13 @@ void AddQuickSelectConfigurableEvent(std::vector<TowerEventData>& result, std::s
         return;
     }
     result.push_back(event);
+}
+
+void AddQuickSelectConfigurableEvents(std::vector<TowerEventData>& result, std::set<std::string>& seenIds,
+                                      const std::vector<TowerEventData>& events) {
+    for (const TowerEventData& event : events) {
+        AddQuickSelectConfigurableEvent(result, seenIds, event);
+    }
 }
 
 TowerEventData MakeFightEvent(std::string id, std::string name, std::string icon, std::string type, std::string text,
@@ -179,6 +196,26 @@ void RefreshQuickSelectEventGrid(Element* grid, int selectedIndex) {
     }
 }
 
+/// Option buttons are authored, never made: a shortage is only reported.
+void EnsureQuickSelectEventOptionButtons(const std::vector<Element*>& buttons, int requiredCount) {
+    if (Count(buttons) < requiredCount) {
+        LogError(
+            "QuickSelectEventGrid prefab has {} QuickSelectEventOption buttons, but {} are required. Add explicit "
+            "option button objects to the prefab.",
+            buttons.size(), requiredCount);
+    }
+}
+
+void HideUnusedQuickSelectEventOptions(const Element& card, const std::vector<Element*>& activeButtons,
+                                       int optionCount) {
+    for (Element* option : FindDescendantsByName(&card, "QuickSelectEventOption")) {
+        const auto position = std::ranges::find(activeButtons, option) - activeButtons.begin();
+        if (position >= optionCount) {
+            option->active = false;
+        }
+    }
+}
+
 void BindQuickSelectEventCard(Game& game, Element& card, const TowerEventData& event) {
     CreateBorder(card, palette::goldSoft);
     SetPrefabText(&card, "QuickSelectEventName", fmt::format("{} {}", event.Icon, event.Name), palette::textMain);
@@ -192,18 +229,8 @@ void BindQuickSelectEventCard(Game& game, Element& card, const TowerEventData& e
     std::vector<Element*> buttons = FindDescendantsByName(grid, "QuickSelectEventOption");
     SortRectsByNumericSuffix(buttons, "QuickSelectEventOption");
     const int optionCount = Count(event.Options);
-    if (Count(buttons) < optionCount) {
-        LogError(
-            "QuickSelectEventGrid prefab has {} QuickSelectEventOption buttons, but {} are required. Add explicit "
-            "option button objects to the prefab.",
-            buttons.size(), optionCount);
-    }
-    for (Element* option : FindDescendantsByName(&card, "QuickSelectEventOption")) {
-        const auto position = std::ranges::find(buttons, option) - buttons.begin();
-        if (position >= optionCount) {
-            option->active = false;
-        }
-    }
+    EnsureQuickSelectEventOptionButtons(buttons, optionCount);
+    HideUnusedQuickSelectEventOptions(card, buttons, optionCount);
     ResizeQuickSelectEventGrid(grid, optionCount);
     const engine::ElementHandle gridHandle(grid);
     for (int i = 0; i < Count(buttons); ++i) {
@@ -233,22 +260,42 @@ void BindQuickSelectEventCard(Game& game, Element& card, const TowerEventData& e
     }
 }
 
-void BindQuickSelectEventCards(PageContext& context, Element& content, const std::vector<TowerEventData>& events) {
-    for (Element* card : std::views::reverse(FindDescendantsByName(&content, "QuickSelectEventCard"))) {
-        card->Destroy();
+/// Cards authored in the popup never survive.
+void ClearQuickSelectEventCards(Element& content) {
+    const std::vector<Element*> cards = FindDescendantsByName(&content, "QuickSelectEventCard");
+    for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
+        (*card)->Destroy();
     }
-    const Element* cardTemplate = context.assets.FindTemplate(EventCardTemplate);
-    if (!cardTemplate) {
-        LogError(
-            "The quick-select event card template {} is missing and must be assigned to "
-            "quickSelectEventCardPrefab.",
-            EventCardTemplate);
+}
+
+void EnsureQuickSelectEventCardSlots(PageContext& context, Element& content, std::vector<Element*>& cards,
+                                     int requiredCount) {
+    if (Count(cards) >= requiredCount) {
         return;
     }
-    for (int i = 0; i < Count(events); ++i) {
-        Element& card = content.AddCopy(*cardTemplate);
+    const Element* cardPrefab = ResolvePrefab(context.assets, context.prefabs.quickSelectEventCardPrefab);
+    if (!cardPrefab) {
+        LogError("The quick-select event card template is missing and must be assigned to quickSelectEventCardPrefab.");
+        return;
+    }
+    for (int i = Count(cards); i < requiredCount; ++i) {
+        Element& card = *InstantiateRuntimePrefab(cardPrefab, content);
         card.name = fmt::format("QuickSelectEventCard{}", i);
-        BindQuickSelectEventCard(context.game, card, events[i]);
+        cards.push_back(&card);
+    }
+}
+
+void BindQuickSelectEventCards(PageContext& context, Element& content, const std::vector<TowerEventData>& events) {
+    ClearQuickSelectEventCards(content);
+    std::vector<Element*> cards = FindDescendantsByName(&content, "QuickSelectEventCard");
+    SortRectsByNumericSuffix(cards, "QuickSelectEventCard");
+    EnsureQuickSelectEventCardSlots(context, content, cards, Count(events));
+    for (int i = 0; i < Count(cards); ++i) {
+        cards[i]->SetAsLastSibling();
+        cards[i]->active = i < Count(events);
+        if (cards[i]->active) {
+            BindQuickSelectEventCard(context.game, *cards[i], events[i]);
+        }
     }
 }
 
@@ -340,9 +387,7 @@ TowerEventData CreateQuickSelectItemShopEvent(Game& game) {
 std::vector<TowerEventData> BuildQuickSelectConfigurableEvents(Game& game) {
     std::vector<TowerEventData> result;
     std::set<std::string> seenIds;
-    for (const TowerEventData& event : BuildTowerEventPool()) {
-        AddQuickSelectConfigurableEvent(result, seenIds, event);
-    }
+    AddQuickSelectConfigurableEvents(result, seenIds, BuildTowerEventPool());
     AddQuickSelectConfigurableEvent(result, seenIds, CreateQuickSelectItemShopEvent(game));
     AddQuickSelectConfigurableEvent(
         result, seenIds,
@@ -365,7 +410,7 @@ void BuildQuickSelectSettingsPopup(PageContext& context) {
     if (!game.shell.quickSelectSettingsOpen || game.shell.currentPage != ScreenPage::FloorEvent) {
         return;
     }
-    Element* content = TryBuildPopupFromPrefab(context);
+    Element* content = TryBuildQuickSelectSettingsPopupFromPrefab(context);
     if (!content) {
         LogError("QuickSelectSettingsPanel prefab binding failed.");
         return;

@@ -1,18 +1,16 @@
 #include "support/app/screen_states.h"
 
-#include <algorithm>
 #include <array>
-#include <string>
 
+#include "content/events.h"
 #include "content/growth.h"
 #include "content/talents.h"
 #include "core/growth.h"
-#include "core/navigation.h"
-#include "core/run_lifecycle.h"
-#include "rules/battle/battle_setup.h"
-#include "rules/character/player_stats.h"
+#include "core/item_shop.h"
+#include "core/talent_rolls.h"
 #include "support/app/combat_screen_states.h"
 #include "support/app/gate_screen_states.h"
+#include "support/app/panel_screen_states.h"
 #include "support/core/populated_run.h"
 #include "support/core/run_fixture.h"
 
@@ -56,6 +54,32 @@ void Crowd(Game& game) {
         "已切换到【超神级】天赋。这是一条很长很长的反馈信息，用来检查页脚在最长的时候是否仍能完整显示。";
 }
 
+/// The run at its most crowded: twenty talents, a huge life, a full purse and the longest name.
+void CrowdRun(Game& game) {
+    Crowd(game);
+    for (const TalentOption& talent : NormalTalentPool()) {
+        if (Count(game.character.selectedTalents) == 20) {
+            break;
+        }
+        if (!talent.ClassReq && !IsTalentAlreadySelected(game, talent.Name)) {
+            game.character.selectedTalents.push_back(talent);
+        }
+    }
+    game.character.playerMaxHp = CombatNumber::Parse("1234" + std::string(181, '0'));
+    game.character.playerHp = game.character.playerMaxHp;
+    game.run.runFloor = 9999;
+    game.run.runLevel = 999;
+    game.run.runGold = 2'147'483'647;
+}
+
+/// A warrior's run on the floor-event page.
+Game& OnFloorEvent(GameOnStage& world) {
+    Game& game = world.GetGame();
+    StartRunWithClass(game, 0);
+    game.shell.currentPage = ScreenPage::FloorEvent;
+    return game;
+}
+
 void OnReincarnateResult(GameOnStage& world) {
     ShellState& shell = world.GetGame().shell;
     shell.reincarnateResultFloor = 12;
@@ -64,36 +88,6 @@ void OnReincarnateResult(GameOnStage& world) {
     shell.reincarnateResultTotalRuns = 6;
     shell.reincarnateResultTalentPoints = 59;
     OnPage(world, ScreenPage::ReincarnateResult);
-}
-
-/// A run on its first floor, as class selection leaves it.
-void TypicalRun(GameOnStage& world, int classIndex = 0) {
-    StartRunWithClass(world.GetGame(), classIndex);
-}
-
-/// A run with something in every part, twenty talents, a huge life and the longest name.
-void CrowdedRun(GameOnStage& world) {
-    Game& game = world.GetGame();
-    StartRunWithClass(game, 0);
-    PopulateRun(game);
-    Crowd(game);
-    for (const TalentOption& talent : NormalTalentPool()) {
-        if (game.character.selectedTalents.size() >= 20) {
-            break;
-        }
-        const SelectedTalents& selected = game.character.selectedTalents;
-        if (std::none_of(selected.begin(), selected.end(), [&](const TalentOption& had) { return had == talent; })) {
-            game.character.selectedTalents.push_back(talent);
-        }
-    }
-    game.character.eventStatBonuses[StatKey::Find("hp")] = CombatNumber::Parse("1234" + std::string(181, '0'));
-    RecalculatePlayerStatsAfterTalentChange(game);
-    game.character.playerHp = game.character.playerMaxHp;
-    ResetCombatState(game, true);
-}
-
-void OnFloor(GameOnStage& world) {
-    OnPage(world, ScreenPage::FloorEvent);
 }
 
 constexpr auto States = std::to_array<ScreenState>({
@@ -170,90 +164,122 @@ constexpr auto States = std::to_array<ScreenState>({
     {"combat_won", PrepareWonCombat},
     {"combat_lost", PrepareLostCombat},
     {"combat_mid_effect", PrepareCombatHits, AnimateIntoEffects},
-    {"talent_selection", [](GameOnStage& world) { DepartFromMainCity(world.GetGame()); }},
+    {"talent_pick",
+     [](GameOnStage& world) {
+         world.GetGame().shell.footerMessage = "开始新的冒险：请先选择 3 个天赋。";
+         OnPage(world, ScreenPage::Talent);
+     }},
+    {"talent_pick_floor_awakening",
+     [](GameOnStage& world) {
+         Game& game = world.GetGame();
+         StartRunWithClass(game, 2);
+         CrowdRun(game);
+         game.run.floorTalentPickActive = true;
+         game.run.floorTalentPickFloor = 9995;
+         OnPage(world, ScreenPage::Talent);
+     }},
     {"talent_confirm",
      [](GameOnStage& world) {
-         SelectStartupTalents(world.GetGame());
+         SelectStartupTalents(world.GetGame(), 3);
+         OnPage(world, ScreenPage::TalentConfirm);
+     }},
+    {"talent_confirm_crowded",
+     [](GameOnStage& world) {
+         SelectStartupTalents(world.GetGame(), 4);
+         world.GetGame().run.startupExtraTalentPickUsed = true;
          OnPage(world, ScreenPage::TalentConfirm);
      }},
     {"class_select",
      [](GameOnStage& world) {
-         SelectStartupTalents(world.GetGame());
+         SelectStartupTalents(world.GetGame(), 3);
          OnPage(world, ScreenPage::ClassSelect);
      }},
-    {"floor_event", [](GameOnStage& world) { TypicalRun(world); }},
-    {"floor_event_crowded",
+    {"class_select_crowded",
      [](GameOnStage& world) {
-         CrowdedRun(world);
-         OnFloor(world);
+         SelectStartupTalents(world.GetGame(), 6);
+         world.GetGame().character.selectedClassIndex = 5;
+         Crowd(world.GetGame());
+         OnPage(world, ScreenPage::ClassSelect);
      }},
-    {"skill_tree",
+    {"skill_tree_active",
      [](GameOnStage& world) {
-         TypicalRun(world);
+         StartRunWithClass(world.GetGame(), 1);
          OnPage(world, ScreenPage::SkillTree);
      }},
-    {"skill_tree_crowded",
+    {"skill_tree_active_crowded",
      [](GameOnStage& world) {
-         CrowdedRun(world);
+         PopulateRun(world.GetGame());
+         Crowd(world.GetGame());
          OnPage(world, ScreenPage::SkillTree);
      }},
-    {"popup_settings",
+    {"skill_tree_passive",
      [](GameOnStage& world) {
-         TypicalRun(world);
-         world.GetGame().shell.settingsPanelOpen = true;
+         PopulateRun(world.GetGame());
+         world.GetGame().shell.currentSkillTab = SkillTab::Passive;
+         OnPage(world, ScreenPage::SkillTree);
      }},
-    {"popup_reincarnate_confirm",
+    {"floor_event", [](GameOnStage& world) { OnFloorEvent(world); }},
+    {"floor_event_crowded", [](GameOnStage& world) { CrowdRun(OnFloorEvent(world)); }},
+    {"floor_event_result",
      [](GameOnStage& world) {
-         CrowdedRun(world);
-         OnFloor(world);
-         world.GetGame().shell.reincarnateConfirmOpen = true;
+         Game& game = OnFloorEvent(world);
+         CrowdRun(game);
+         game.run.pendingEventResultMessage =
+             "🎁 宝箱中闪出一道金光！你获得了 120 金币和一件史诗装备，生命恢复了 30%，并额外获得 2 个技能点。";
      }},
-    {"popup_quick_select",
+    {"floor_event_shop",
      [](GameOnStage& world) {
-         TypicalRun(world);
-         world.GetGame().shell.quickSelectSettingsOpen = true;
+         Game& game = OnFloorEvent(world);
+         game.run.floorEvents[game.run.currentEventIndex] = CreateItemShopEvent();
+         game.run.itemShopOpen = true;
+         EnsureItemShopStock(game);
+         game.run.itemShopSoldOut.insert(0);
      }},
-    {"popup_promotion",
+    {"floor_event_floor_complete",
      [](GameOnStage& world) {
-         TypicalRun(world);
-         world.GetGame().run.promotionPopupOpen = true;
+         Game& game = OnFloorEvent(world);
+         game.run.currentEventIndex = Count(game.run.floorEvents);
      }},
-    {"panel_bag",
+    {"floor_event_settings", [](GameOnStage& world) { OnFloorEvent(world).shell.settingsPanelOpen = true; }},
+    {"floor_event_reincarnate",
      [](GameOnStage& world) {
-         CrowdedRun(world);
-         OnFloor(world);
-         world.GetGame().shell.activeFooterPanel = FooterFeaturePanel::Bag;
+         Game& game = OnFloorEvent(world);
+         CrowdRun(game);
+         game.meta.metaTalentPoints = 2'000'000'000;
+         game.shell.reincarnateConfirmOpen = true;
      }},
-    {"panel_equipment",
+    {"floor_event_reincarnate_hardcore",
      [](GameOnStage& world) {
-         CrowdedRun(world);
-         OnFloor(world);
-         world.GetGame().shell.activeFooterPanel = FooterFeaturePanel::Equipment;
+         Game& game = OnFloorEvent(world);
+         game.shell.currentRunHardcoreMode = true;
+         game.meta.metaHardcoreBestFloor = 9;
+         game.shell.reincarnateConfirmOpen = true;
      }},
-    {"panel_talent",
+    {"floor_event_promotion", [](GameOnStage& world) { OnFloorEvent(world).run.promotionPopupOpen = true; }},
+    {"floor_event_quick_select", [](GameOnStage& world) { OnFloorEvent(world).shell.quickSelectSettingsOpen = true; }},
+    {"floor_event_quick_select_shop",
      [](GameOnStage& world) {
-         CrowdedRun(world);
-         OnFloor(world);
-         world.GetGame().shell.activeFooterPanel = FooterFeaturePanel::Talent;
+         Game& game = OnFloorEvent(world);
+         game.run.floorEvents[game.run.currentEventIndex] = CreateItemShopEvent();
+         game.quickSelect.quickEquipPreference = QuickEquipPreference::Find("discard");
+         game.shell.quickSelectSettingsOpen = true;
      }},
-    {"panel_ability",
-     [](GameOnStage& world) {
-         CrowdedRun(world);
-         OnFloor(world);
-         world.GetGame().shell.activeFooterPanel = FooterFeaturePanel::Ability;
-     }},
-    {"panel_stats",
-     [](GameOnStage& world) {
-         CrowdedRun(world);
-         OnFloor(world);
-         world.GetGame().shell.activeFooterPanel = FooterFeaturePanel::Stats;
-     }},
-    {"panel_mercenary",
-     [](GameOnStage& world) {
-         CrowdedRun(world);
-         OnFloor(world);
-         world.GetGame().shell.activeFooterPanel = FooterFeaturePanel::Mercenary;
-     }},
+    {"panel_bag", PrepareBagPanel},
+    {"panel_bag_crowded", PrepareCrowdedBagPanel},
+    {"panel_equipment", PrepareEquipmentPanel},
+    {"panel_equipment_crowded", PrepareCrowdedEquipmentPanel},
+    {"panel_equipment_drop", PrepareEquipmentComparison},
+    {"panel_equipment_drop_crowded", PrepareCrowdedEquipmentComparison},
+    {"panel_talents", PrepareTalentPanel},
+    {"panel_talents_crowded", PrepareCrowdedTalentPanel},
+    {"panel_ability", PrepareAbilityPanel},
+    {"panel_ability_crowded", PrepareCrowdedAbilityPanel},
+    {"panel_stats", PrepareStatsPanel},
+    {"panel_stats_crowded", PrepareCrowdedStatsPanel},
+    {"panel_mercenaries", PrepareMercenaryPanel},
+    {"panel_mercenaries_crowded", PrepareCrowdedMercenaryPanel},
+    {"tavern_popup", PrepareTavernPopup},
+    {"tavern_popup_crowded", PrepareCrowdedTavernPopup},
     {"gate_loading", Nothing, ShowGateLoading, true},
     {"gate_retry", Nothing, ShowGateRetry},
     {"gate_blocked", Nothing, ShowGateBlocked},

@@ -26,7 +26,6 @@ TEST_F(CombatPage, ShowsAFreshFightWithoutMissingChildren) {
     EXPECT_EQ(driver.TextOf("CombatQuickBattle"), "⚡ 快速战斗");
     EXPECT_EQ(driver.TextOf("CombatLogTitle"), "战斗日志");
     EXPECT_THAT(log.errors, IsEmpty());
-    driver.SavePng("screens/combat/fresh.png");
 }
 
 }  // namespace
@@ -71,7 +70,7 @@ TEST_F(CombatFlow, ABattleWonByTapsContinuesOnceEvenWhenTheButtonIsTappedTwice) 
     EXPECT_EQ(game.shell.currentPage, ScreenPage::FloorEvent);
 }
 
-TEST_F(CombatFlow, ABattleLostByTapsOffersTheReviveOnceAndThenGoesHome) {
+TEST_F(CombatFlow, ABattleLostByTapsIsRevivedOnceByAnAdAndThenGoesHome) {
     ClearEnemies();
     SetEnemy(0, "巨龙", CombatNumber(1'000'000'000), CombatNumber(1'000'000'000));
     game.character.playerHp = 1;
@@ -83,9 +82,16 @@ TEST_F(CombatFlow, ABattleLostByTapsOffersTheReviveOnceAndThenGoesHome) {
     EXPECT_EQ(driver.TextOf("CombatQuickBattle"), "返回主城");
     EXPECT_EQ(driver.TextOf("CombatAd"), "看广告复活");
 
-    game.run.combatAdReviveCount = 1;
+    ASSERT_TRUE(driver.Tap("CombatAd"));
+    EXPECT_EQ(host.adScene, "combat_revive");
+    ASSERT_TRUE(host.adReward && host.adReward());
+    EXPECT_FALSE(game.battle.combatEnded);
+    EXPECT_TRUE(driver.IsShown("Action0")) << "the revived fight goes on";
+
+    game.character.playerHp = 0;
     Rebind();
-    EXPECT_FALSE(driver.IsShown("CombatAd"));
+    ASSERT_TRUE(game.battle.IsLost());
+    EXPECT_FALSE(driver.IsShown("CombatAd")) << "one revive a run";
     ASSERT_TRUE(driver.Tap("CombatQuickBattle"));
     EXPECT_EQ(game.shell.currentPage, ScreenPage::ReincarnateResult) << "the settled run shows what it earned";
 }
@@ -164,7 +170,6 @@ TEST_F(CrowdedCombat, EveryTextFitsItsBoxAtTheLargestNumbersAndLongestNames) {
     EXPECT_THAT(driver.TruncatedTexts(), IsEmpty());
     EXPECT_TRUE(driver.IsShown("CombatMercCard1"));
     EXPECT_EQ(driver.TextOf("CombatPlayerCard/HPBarFrame"), "123456789/123456789");
-    driver.SavePng("screens/combat/crowded.png");
 
     // And after a victory, where the first slot carries the longest text.
     for (EnemySlot& enemy : game.battle.enemies) {
@@ -174,10 +179,9 @@ TEST_F(CrowdedCombat, EveryTextFitsItsBoxAtTheLargestNumbersAndLongestNames) {
     ASSERT_TRUE(game.battle.IsWon());
     EXPECT_THAT(driver.OverflowingTexts(), IsEmpty());
     EXPECT_THAT(driver.TruncatedTexts(), IsEmpty());
-    driver.SavePng("screens/combat/victory.png");
 }
 
-TEST_F(CrowdedCombat, MidEffectEveryCardShowsItsBurstsAndTexts) {
+TEST_F(CrowdedCombat, HitsOnEveryCardPlayAndThenTheScreenGoesIdle) {
     const SkillEffectKind kinds[] = {"fire", "slash", "holy", "lightning"};
     for (int k = 0; k < 4; ++k) {
         QueueCombatSkillEffect(game, GetEnemyTargetKey(k % 3), kinds[k]);
@@ -194,7 +198,6 @@ TEST_F(CrowdedCombat, MidEffectEveryCardShowsItsBurstsAndTexts) {
     for (int frame = 0; frame < 15; ++frame) {
         stage.Animate(1.0f / 60);
     }
-    driver.SavePng("screens/combat/mid_effect.png");
     for (int frame = 0; frame < 60 && stage.IsAnimating(); ++frame) {
         stage.Animate(1.0f / 60);
     }
