@@ -123,8 +123,10 @@ TEST(PlatformSettings, ComeFromTheirFileWithTheTokenFromTheEnvironment) {
         R"({"clientId": "cid", "clientToken": "file-token", "leaderboardWeeklyResetDay": 3})";
     ::setenv(TapSdkSettings::ClientTokenVariable, "env-token", 1);
     TapSdkSettings settings = LoadTapSdkSettings(files);
-    ::unsetenv(TapSdkSettings::ClientTokenVariable);
     EXPECT_EQ(settings.ClientToken(), "env-token");
+    ::setenv(TapSdkSettings::ClientTokenVariable, "  ", 1);
+    EXPECT_EQ(LoadTapSdkSettings(files).ClientToken(), "file-token") << "a blank variable sets nothing";
+    ::unsetenv(TapSdkSettings::ClientTokenVariable);
     EXPECT_EQ(settings.leaderboardWeeklyResetDay, 3);
     EXPECT_TRUE(settings.IsValid());
 
