@@ -7,6 +7,7 @@
 #include "content/palette.h"
 #include "rules/battle/presentation_queues.h"
 #include "rules/character/bag.h"
+#include "ui/binding/lookup.h"
 #include "ui/combat/combat_actions.h"
 
 namespace zuvazoved::test {
@@ -202,6 +203,33 @@ TEST_F(CrowdedCombat, HitsOnEveryCardPlayAndThenTheScreenGoesIdle) {
         stage.Animate(1.0f / 60);
     }
     EXPECT_FALSE(stage.IsAnimating()) << "the screen goes idle once the texts have risen";
+}
+
+TEST_F(CrowdedCombat, AWideCritStaysWithinItsCardEvenAsItPops) {
+    // The card beside draws over whatever leaves a card, so a crit must keep within its own, and half the gap.
+    constexpr float HalfGap = 6;
+    for (int k = 0; k < 4; ++k) {
+        QueueDamageFloatingText(game, GetEnemyTargetKey(0), CombatNumber(123'456'789), true);
+        QueueDamageFloatingText(game, GetMercenaryTargetKey(0), CombatNumber(123'456'789), true);
+    }
+    Rebind();
+    Page()->RebuildLayout();
+    for (const char* cardName : {"cb_enemy_1", "CombatMercCard0"}) {
+        const engine::Element* card = ui::FindDescendant(Page(), cardName);
+        ASSERT_NE(card, nullptr);
+        const engine::Rect cardRect = card->CanvasTransform().Apply(card->Bounds());
+        const engine::Element* anchor = ui::FindDirectChild(card, "CombatFloatAnchor");
+        for (int slot = 0; slot < 4; ++slot) {
+            const engine::Element* crit =
+                ui::FindDescendant(ui::FindDirectChild(anchor, fmt::format("FloatSlot{}", slot)), "CritText");
+            ASSERT_NE(crit, nullptr);
+            ASSERT_TRUE(crit->IsActiveInHierarchy()) << cardName << " " << slot;
+            const engine::Rect shown = crit->CanvasTransform().Apply(crit->Bounds());
+            EXPECT_GE(shown.min.x, cardRect.min.x - HalfGap) << cardName << " " << slot;
+            EXPECT_LE(shown.max.x, cardRect.max.x + HalfGap) << cardName << " " << slot;
+        }
+    }
+    EXPECT_THAT(driver.TruncatedTexts(), IsEmpty()) << "a wide crit shrinks rather than losing digits";
 }
 
 }  // namespace
