@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <tuple>
 
 #include "ads/ad_manager_log.h"
 
@@ -283,7 +284,7 @@ bool AdManager::IsReadyCheckDue(Duration now) const {
 
 Wait AdManager::WaitForNextReadinessPass() {
     // A pass in every frame would find nothing new between these times, so the loop may sleep until the first of
-    // them, or until the provider's initialisation moves on, which changes what a pass does.
+    // them, or until the provider's initialisation or the load back-off moves on, which changes what a pass does.
     const Duration now = tasks.Now();
     Duration next = request->readinessDeadline + Duration(1);
     if (IsProviderInitialized()) {
@@ -295,7 +296,9 @@ Wait AdManager::WaitForNextReadinessPass() {
     } else if (initializationRetry.IsWaiting(now)) {
         next = std::min(next, initializationRetry.NextAttemptTime());
     }
-    const auto state = [this] { return std::pair(IsProviderInitialized(), initializing); };
+    const auto state = [this] {
+        return std::tuple(IsProviderInitialized(), initializing, rewardedLoadRetry.NextAttemptTime());
+    };
     return Wait::Until([state, before = state()] { return state() != before; }, std::max(next - now, Duration(1)));
 }
 

@@ -71,14 +71,16 @@ void TakuAdProvider::InitializeBridge(bool verboseLog, const AdInitCallback& com
 }
 
 void TakuAdProvider::SubscribeToBridgeEvents() {
-    // Once only: the bridge keeps one handler, and a second would double every notice.
+    // Once only: the bridge keeps one handler, and a second would double every notice. A throw fails the
+    // initialisation, so that the next attempt subscribes again.
     if (subscribed || !bridge.SubscribeToRewardedLoadFailed) {
         return;
     }
-    subscribed = Invoke("RewardedLoadFailed", bridge.SubscribeToRewardedLoadFailed,
-                        [this](const std::string& placementId, const std::string& code, const std::string& message) {
-                            OnBridgeRewardedLoadFailed(placementId, code, message);
-                        });
+    bridge.SubscribeToRewardedLoadFailed(
+        [this](const std::string& placementId, const std::string& code, const std::string& message) {
+            OnBridgeRewardedLoadFailed(placementId, code, message);
+        });
+    subscribed = true;
 }
 
 void TakuAdProvider::OnBridgeRewardedLoadFailed(const std::string& placementId, const std::string& code,

@@ -13,6 +13,7 @@
 #include "core/save/meta_save.h"
 #include "core/save/quick_select_save.h"
 #include "core/save/run_save.h"
+#include "core/save/settlement_save.h"
 #include "core/talent_pick.h"
 #include "engine/asset_error.h"
 #include "platform/account.h"
@@ -78,6 +79,7 @@ void DirUdovoBootstrap::Activate(engine::Element& canvas) {
     ResetCombatState(game, true);
     MigrateLegacySaveFilesForTapAccount(game);
     LoadMetaProgress(game);
+    RecoverInterruptedSettlements(game);
     LoadQuickSelectSettings(game);
     TryLoadRunStateOnBoot(game);
     Render();

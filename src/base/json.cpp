@@ -56,6 +56,15 @@ struct JsonObject::Codec {
     }
 
     template <typename T>
+    static bool Decode(const Json& value, std::optional<T>& result) {
+        if (value.is_null()) {
+            result.reset();
+            return true;
+        }
+        return Decode(value, result.emplace());
+    }
+
+    template <typename T>
     static bool Decode(const Json& value, std::vector<T>& result) {
         return value.is_array() && std::all_of(value.begin(), value.end(), [&](const Json& element) {
                    return Decode(element, result.emplace_back());
@@ -147,6 +156,8 @@ template std::optional<JsonObject> JsonObject::Find(std::string_view) const;
 template std::optional<std::vector<int>> JsonObject::Find(std::string_view) const;
 template std::optional<std::vector<std::string>> JsonObject::Find(std::string_view) const;
 template std::optional<std::vector<JsonObject>> JsonObject::Find(std::string_view) const;
+template std::optional<std::vector<std::optional<std::string>>> JsonObject::Find(std::string_view) const;
+template std::optional<std::vector<std::optional<JsonObject>>> JsonObject::Find(std::string_view) const;
 
 template void JsonObject::Set(std::string_view, const bool&);
 template void JsonObject::Set(std::string_view, const int&);

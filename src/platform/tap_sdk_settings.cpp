@@ -89,7 +89,7 @@ TapSdkSettings LoadTapSdkSettings(const FileStore& settingsFiles) {
         LogWarning("[TapTap] {} cannot be read: {}", TapSdkSettings::FileName, error.what());
         settings = TapSdkSettings{};
     }
-    if (const char* token = std::getenv(TapSdkSettings::ClientTokenVariable); token && *token) {
+    if (const char* token = std::getenv(TapSdkSettings::ClientTokenVariable); token && !IsBlank(token)) {
         settings.clientToken = token;
     }
     return settings;

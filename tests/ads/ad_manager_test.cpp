@@ -158,6 +158,19 @@ TEST_F(Manager, DuringTheLoadBackOffARequestChecksOnlyThroughItsLoadAttempts) {
     EXPECT_THAT(provider->shownScenes, ElementsAre("scene"));
 }
 
+TEST_F(Manager, ABackOffThatThePreloadLoopEndsLetsAWaitingRequestCheckAtOnce) {
+    Start();  // the loop loads at 0 s and looks again at 8 s
+    Advance(1s);
+    Show();  // loads at 1 s, and next at 9 s
+    Advance(200ms);
+    provider->LoadFailed(AdPlacement::RewardedVideo);  // the load of 1 s failed: no ready checks until 31.2 s
+    Advance(6s);
+    provider->ready = true;
+    // The loop finds the ad at 8 s, which ends the back-off: the request shows it then, not at its load of 9 s.
+    Advance(1s);
+    EXPECT_THAT(provider->shownScenes, ElementsAre("scene"));
+}
+
 TEST_F(Manager, ARequestWhileAnotherIsServedFailsAndLeavesItAlone) {
     Start();
     provider->ready = true;

@@ -180,5 +180,40 @@ TEST_F(Provider, ALoadFailureOfAnyPlacementIsReportedAsRewardedAndSubscribedOnce
                                           "placement=other code=2001 message=no fill"));
 }
 
+TEST_F(Provider, ASubscriptionThatThrowsFailsTheInitialisationAndIsMadeAtTheNextOne) {
+    int subscriptions = 0;
+    int initializations = 0;
+    LoadFailureHandler subscribed;
+    TakuAdProvider flaky({{"TakuAdBridge", [&] {
+                               return AdBridgeOperations{
+                                   .SubscribeToRewardedLoadFailed =
+                                       [&](LoadFailureHandler handler) {
+                                           if (++subscriptions == 1) {
+                                               throw std::runtime_error("not yet");
+                                           }
+                                           subscribed = std::move(handler);
+                                       },
+                                   .Initialize =
+                                       [&](const std::string&, const std::string&, bool, AdInitCallback completed) {
+                                           ++initializations;
+                                           completed(true, "");
+                                       },
+                               };
+                           }}});
+    flaky.LoadFailed = [this](AdPlacement placement) { failedLoads.push_back(placement); };
+    const auto note = [this](bool success, const std::string& message) { initAnswers.emplace_back(success, message); };
+
+    flaky.Initialize({}, note);
+    EXPECT_THAT(initAnswers, ElementsAre(std::pair(false, std::string("not yet"))));
+    EXPECT_FALSE(flaky.IsInitialized());
+    EXPECT_EQ(initializations, 0);
+
+    flaky.Initialize({}, note);
+    EXPECT_TRUE(flaky.IsInitialized());
+    ASSERT_TRUE(subscribed);
+    subscribed("p", "2001", "no fill");
+    EXPECT_THAT(failedLoads, ElementsAre(AdPlacement::RewardedVideo));
+}
+
 }  // namespace
 }  // namespace zuvazoved::ads

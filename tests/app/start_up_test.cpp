@@ -58,6 +58,20 @@ TEST_F(StartUp, ASavedRunIsLoadedButTheFirstPageIsTheMainMenu) {
     EXPECT_THAT(driver.TextOf("TitleInfo"), HasSubstr("最高层数: 7"));
 }
 
+TEST_F(StartUp, ASettlementCutShortBeforeItsPaymentGivesTheRunBack) {
+    Start();
+    ASSERT_TRUE(driver.Tap("RestartGame"));
+    GetGame().run.runFloor = 4;
+    ASSERT_TRUE(SaveRunStateToDisk(GetGame(), false));
+    // The run was set aside, and then the program stopped before the meta progress counted the settlement.
+    files.contents["zuvazoved_run_save.json.settling.0"] = files.contents.at("zuvazoved_run_save.json");
+    files.contents.erase("zuvazoved_run_save.json");
+
+    Start();
+    EXPECT_TRUE(driver.IsShown("ContinueGame"));
+    EXPECT_FALSE(files.contents.contains("zuvazoved_run_save.json.settling.0"));
+}
+
 TEST_F(StartUp, APageWithoutItsBinderIsReportedByName) {
     Start();
     GetGame().shell.currentPage = ScreenPage::Combat;

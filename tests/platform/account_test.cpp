@@ -70,6 +70,17 @@ TEST(LeaderboardWeek, BeginsOnMondayAtTenPastMidnightInChina) {
     EXPECT_EQ(settings.GetLeaderboardWeekKey(Utc(2025, 1, 12, 16, 9) + seconds(59)), "202501051610");
 }
 
+TEST(LeaderboardWeek, FollowsAnotherRuleBehindUtc) {
+    TapSdkSettings settings;
+    settings.leaderboardWeeklyResetDay = 3;  // Wednesday
+    settings.leaderboardWeeklyResetHour = 20;
+    settings.leaderboardWeeklyResetMinute = 30;
+    settings.leaderboardTimeZoneUtcOffsetHours = -5;
+    // Thursday 00:00 UTC is Wednesday 19:00 local, before that day's reset: the week began on 25 December.
+    EXPECT_EQ(settings.GetLeaderboardWeekKey(Utc(2025, 1, 2, 0, 0)), "202412260130");
+    EXPECT_EQ(settings.GetLeaderboardWeekKey(Utc(2025, 1, 2, 1, 30)), "202501020130");
+}
+
 TEST(LeaderboardWeek, ClampsItsRule) {
     TapSdkSettings settings;
     settings.leaderboardTimeZoneUtcOffsetHours = 20;  // read as 14
@@ -112,8 +123,10 @@ TEST(PlatformSettings, ComeFromTheirFileWithTheTokenFromTheEnvironment) {
         R"({"clientId": "cid", "clientToken": "file-token", "leaderboardWeeklyResetDay": 3})";
     ::setenv(TapSdkSettings::ClientTokenVariable, "env-token", 1);
     TapSdkSettings settings = LoadTapSdkSettings(files);
-    ::unsetenv(TapSdkSettings::ClientTokenVariable);
     EXPECT_EQ(settings.ClientToken(), "env-token");
+    ::setenv(TapSdkSettings::ClientTokenVariable, "  ", 1);
+    EXPECT_EQ(LoadTapSdkSettings(files).ClientToken(), "file-token") << "a blank variable sets nothing";
+    ::unsetenv(TapSdkSettings::ClientTokenVariable);
     EXPECT_EQ(settings.leaderboardWeeklyResetDay, 3);
     EXPECT_TRUE(settings.IsValid());
 

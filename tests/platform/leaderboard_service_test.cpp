@@ -24,10 +24,11 @@ struct ScriptedApi final : ITapLeaderboardApi {
     std::map<std::string, TapScorePage>& pages;
     std::optional<TapScore>& me;
     std::vector<std::string>& pagesAsked;
+    std::vector<std::string>& boardsAsked;
 
     ScriptedApi(std::deque<Submission>& sent, std::map<std::string, TapScorePage>& served, std::optional<TapScore>& own,
-                std::vector<std::string>& asked)
-        : submissions(sent), pages(served), me(own), pagesAsked(asked) {}
+                std::vector<std::string>& asked, std::vector<std::string>& boards)
+        : submissions(sent), pages(served), me(own), pagesAsked(asked), boardsAsked(boards) {}
 
     void SubmitScores(const std::vector<TapScoreItem>& scores, TapCallback<TapSubmission> done) override {
         submissions.push_back({scores, std::move(done)});
@@ -35,7 +36,9 @@ struct ScriptedApi final : ITapLeaderboardApi {
     void LoadLeaderboardScores(const TapScoreQuery& query, const std::string& nextPage,
                                TapCallback<TapScorePage> done) override {
         EXPECT_EQ(query.collection, "public");
+        EXPECT_EQ(query.periodToken, "");
         pagesAsked.push_back(nextPage);
+        boardsAsked.push_back(query.leaderboardId);
         done(pages[nextPage]);
     }
     void LoadCurrentPlayerLeaderboardScore(const TapScoreQuery&, TapCallback<std::optional<TapScore>> done) override {
@@ -46,7 +49,8 @@ struct ScriptedApi final : ITapLeaderboardApi {
 struct LeaderboardService : testing::Test {
     std::unique_ptr<TapLeaderboardService> MakeService(std::string openId = "me") {
         return std::make_unique<TapLeaderboardService>(
-            settings, openId, std::make_unique<ScriptedApi>(submissions, pages, me, pagesAsked), files, clock);
+            settings, openId, std::make_unique<ScriptedApi>(submissions, pages, me, pagesAsked, boardsAsked), files,
+            clock);
     }
 
     /// Acknowledges the oldest request as the platform would: each score as it was sent.
@@ -78,6 +82,7 @@ struct LeaderboardService : testing::Test {
     std::map<std::string, TapScorePage> pages;
     std::optional<TapScore> me;
     std::vector<std::string> pagesAsked;
+    std::vector<std::string> boardsAsked;
     std::unique_ptr<TapLeaderboardService> service = MakeService();
     const std::string normal = settings.NormalLeaderboardId();
     const std::string hardcore = settings.HardcoreLeaderboardId();
@@ -150,6 +155,18 @@ TEST_F(LeaderboardService, ANewWeekForgetsTheOldAndIgnoresItsLateAcknowledgement
     EXPECT_EQ(Stored().normal, (WeeklySyncState::Floors{.best = 2, .pending = 2}));
 }
 
+TEST_F(LeaderboardService, AStateThatCannotBeWrittenIsKeptAndWrittenAtTheNextSave) {
+    files.FailWrites("leaderboard");
+    test::CapturedLog log;
+    service->RecordFloorReached(true, 5);
+    EXPECT_THAT(log.warnings, ElementsAre("[TapTap] Failed to persist leaderboard retry state: FileError"));
+
+    files.StopFailing();
+    service->RecordFloorReached(false, 2);
+    EXPECT_EQ(Stored().hardcore, (WeeklySyncState::Floors{.best = 5, .pending = 5}));
+    EXPECT_EQ(Stored().normal, (WeeklySyncState::Floors{.best = 2, .pending = 2}));
+}
+
 TEST_F(LeaderboardService, AnUnreadableStateStartsAfresh) {
     files.contents["zuvazoved_" + BuildAccountStorageKey("me") + "_leaderboard_weekly.json"] = "{\"weekKey\": 3";
     test::CapturedLog log;
@@ -186,6 +203,7 @@ TEST_F(LeaderboardService, PagesUntilItHasEnoughDifferentPlayers) {
     service->LoadModeAsync(true, 150, [&](const auto& answer) { result = answer.value; });
     ASSERT_TRUE(result);
     EXPECT_THAT(pagesAsked, ElementsAre("", "p2", "p3"));
+    EXPECT_THAT(boardsAsked, testing::Each(hardcore));
     ASSERT_EQ(result->Entries.size(), 5u);
     EXPECT_EQ(result->Entries[1], (TapLeaderboardRecord{2, "我", "me", 20, true}));
     EXPECT_EQ(result->Entries[2], (TapLeaderboardRecord{3, "TapTap玩家", "", 10, false}));
@@ -195,7 +213,17 @@ TEST_F(LeaderboardService, PagesUntilItHasEnoughDifferentPlayers) {
     pagesAsked.clear();
     service->LoadModeAsync(false, 0, [&](const auto& answer) { result = answer.value; });
     EXPECT_THAT(pagesAsked, ElementsAre(""));
+    EXPECT_EQ(boardsAsked.back(), normal);
     EXPECT_EQ(result->Entries.size(), 1u);
+
+    // However many are asked for, a hundred at most.
+    pages.clear();
+    for (int rank = 1; rank <= 120; ++rank) {
+        pages[""].scores.push_back(Score(rank, "p" + std::to_string(rank), "", 200 - rank));
+    }
+    service->LoadModeAsync(false, 150, [&](const auto& answer) { result = answer.value; });
+    EXPECT_EQ(result->Entries.size(), 100u);
+    EXPECT_EQ(result->Entries.back().Rank, 100);
 }
 
 }  // namespace

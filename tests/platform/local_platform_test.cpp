@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "platform/local/local_tap_sdk.h"
@@ -99,6 +100,61 @@ TEST_F(LocalPlatform, RanksTheWeeksBestOfEveryLocalAccount) {
     EXPECT_EQ(result->Entries[0], (TapLeaderboardRecord{1, "本地玩家", "local-player", 12, true}));
     ASSERT_TRUE(result->CurrentPlayer);
     EXPECT_EQ(result->CurrentPlayer->Score, 12);
+}
+
+TEST(LocalLeaderboardFile, RanksTheWeeksBestOfAccountsThatShareIt) {
+    test::MemoryFileStore files;
+    ManualClock clock;
+    const TapSdkSettings settings = ConfiguredSettings();
+    const std::string board = settings.NormalLeaderboardId();
+    LocalLeaderboard first(files, settings, clock);
+    LocalLeaderboard second(files, settings, clock);
+
+    first.Submit(LocalAccount("amy"), {{board, 5}});
+    second.Submit(LocalAccount("bob"), {{board, 9}});
+    // A lower score keeps the best, and the answer says what the board holds.
+    const TapSubmission answer = first.Submit(LocalAccount("amy"), {{board, 3}});
+    ASSERT_EQ(answer.size(), 1u);
+    EXPECT_EQ(answer[0].rawScore, 5);
+    second.Submit(LocalAccount("cat"), {{board, 5}});
+
+    const TapScorePage top = second.LoadPage(board, "");
+    ASSERT_EQ(top.scores.size(), 3u);
+    EXPECT_EQ(top.nextPage, "");
+    // Of equal scores the earlier ranks higher.
+    const std::pair<std::string, std::int64_t> expected[] = {{"bob", 9}, {"amy", 5}, {"cat", 5}};
+    for (std::size_t index = 0; index < 3; ++index) {
+        EXPECT_EQ(top.scores[index].rank, static_cast<std::int64_t>(index) + 1);
+        EXPECT_EQ(top.scores[index].user.OpenId, expected[index].first);
+        EXPECT_EQ(top.scores[index].score, expected[index].second);
+    }
+    EXPECT_EQ(first.FindScore(board, "cat")->rank, 3);
+    EXPECT_FALSE(first.FindScore(board, "dan"));
+    EXPECT_TRUE(first.LoadPage(settings.HardcoreLeaderboardId(), "").scores.empty());
+
+    // The next week starts empty.
+    clock.Advance(7 * 24 * 3600);
+    EXPECT_TRUE(first.LoadPage(board, "").scores.empty());
+}
+
+TEST(LocalLeaderboardFile, ServesItsBoardInPages) {
+    test::MemoryFileStore files;
+    ManualClock clock;
+    const TapSdkSettings settings = ConfiguredSettings();
+    const std::string board = settings.NormalLeaderboardId();
+    LocalLeaderboard leaderboard(files, settings, clock);
+    for (int player = 1; player <= 30; ++player) {
+        leaderboard.Submit(LocalAccount(fmt::format("p{}", player)), {{board, 100 - player}});
+    }
+    const TapScorePage first = leaderboard.LoadPage(board, "");
+    ASSERT_EQ(first.scores.size(), 25u);
+    EXPECT_EQ(first.scores.back().rank, 25);
+    ASSERT_FALSE(first.nextPage.empty());
+    const TapScorePage rest = leaderboard.LoadPage(board, first.nextPage);
+    ASSERT_EQ(rest.scores.size(), 5u);
+    EXPECT_EQ(rest.scores.front().rank, 26);
+    EXPECT_EQ(rest.scores.back().user.OpenId, "p30");
+    EXPECT_EQ(rest.nextPage, "");
 }
 
 }  // namespace

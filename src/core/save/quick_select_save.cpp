@@ -16,7 +16,8 @@ void LoadQuickSelectSettings(Game& game) {
     QuickSelectState loaded;
     try {
         const std::optional<std::string> text = game.files.Read(QuickSelectSettingsFileName);
-        if (text && !IsBlank(*text)) {
+        // A text that is no object at all holds no settings, and is a first start like a missing file.
+        if (text && Trim(*text).starts_with('{')) {
             const JsonObject json = JsonObject::Parse(*text);
             const std::string none;
             loaded.quickEquipPreference = NormalizeQuickPreference<QuickEquipPreference>(

@@ -1,6 +1,7 @@
 #include "core/save/run_save_record.h"
 
 #include <concepts>
+#include <utility>
 
 namespace zuvazoved {
 namespace {
@@ -153,6 +154,23 @@ JsonObject Encode(const auto& record) {
 template <typename T>
 T Decode(const JsonObject& json);
 
+// A null element of a list is a damaged entry, not a damaged file: it is dropped like any entry that cannot be
+// restored, and the rest of the list loads.
+
+/// A null row reads as an empty one, which every reader of rows skips.
+std::optional<std::vector<std::string>> FindRows(const JsonObject& json, const char* key) {
+    const auto found = json.Find<std::vector<std::optional<std::string>>>(key);
+    if (!found) {
+        return std::nullopt;
+    }
+    std::vector<std::string> rows;
+    rows.reserve(found->size());
+    for (const std::optional<std::string>& row : *found) {
+        rows.push_back(row.value_or(std::string()));
+    }
+    return rows;
+}
+
 struct Reader {
     const JsonObject& json;
 
@@ -164,12 +182,21 @@ struct Reader {
     void operator()(const char* key, std::optional<T>& value) const {
         value = json.Find<T>(key);
     }
+    void operator()(const char* key, std::vector<std::string>& rows) const {
+        if (auto found = FindRows(json, key)) {
+            rows = std::move(*found);
+        }
+    }
+    void operator()(const char* key, std::optional<std::vector<std::string>>& rows) const {
+        rows = FindRows(json, key);
+    }
     template <Record T>
     void operator()(const char* key, std::vector<T>& records) const {
-        std::vector<JsonObject> objects;
-        json.ReadInto(key, objects);
-        for (const JsonObject& object : objects) {
-            records.push_back(Decode<T>(object));
+        for (const std::optional<JsonObject>& object : json.Find<std::vector<std::optional<JsonObject>>>(key).value_or(
+                 std::vector<std::optional<JsonObject>>())) {
+            if (object) {
+                records.push_back(Decode<T>(*object));
+            }
         }
     }
 };

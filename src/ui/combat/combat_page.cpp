@@ -71,10 +71,20 @@ void BindPlayerCard(const Game& game, Element* card, const ClassOption& classOpt
     BindBar(card, "MPBarFrame", energyRatio, fmt::format("{}/{}", character.playerMp, character.playerMaxMp));
 }
 
+/// A card's body is authored at the smallest cell and grows with a larger one, so that its texts and bars keep
+/// their proportions and a lone card fills its cell.
+void FitCombatAllyCardBody(const Element* card, Vec2 cellSize) {
+    if (Element* body = FindDirectChild(card, "CombatCardBody")) {
+        const float scale =
+            std::min(cellSize.x / CombatAllyGridBaseCellSize.x, cellSize.y / CombatAllyGridBaseCellSize.y);
+        body->placement.scale = {scale, scale};
+    }
+}
+
 }  // namespace
 
 bool TryBuildCombatPageFromPrefab(PageContext& context) {
-    Element* page = InstantiatePagePrefab(context, CombatPageTemplateName, "CombatPage");
+    Element* page = InstantiatePagePrefab(context, context.prefabs.combatPagePrefab, "CombatPage");
     if (!page) {
         return false;
     }
@@ -183,12 +193,15 @@ void BindCombatPartyPrefab(Game& game, const Element* root, const ClassOption& c
     });
     const CombatMercenaryIndexes active = GetActiveCombatMercenaryIndexes(game);
     const int fighting = static_cast<int>(active.size());
-    SetCombatAllyGridCellSize(root, GetCombatAllyGridCellSize(fighting));
+    const Vec2 cellSize = GetCombatAllyGridCellSize(fighting);
+    SetCombatAllyGridCellSize(root, cellSize);
     ResetCombatAllyCardScale(playerCard);
+    FitCombatAllyCardBody(playerCard, cellSize);
     const auto& roster = game.character.hiredMercenaries;
     for (std::size_t k = 0; k < mercCards.size(); ++k) {
         Element* card = mercCards[k];
         ResetCombatAllyCardScale(card);
+        FitCombatAllyCardBody(card, cellSize);
         card->active = static_cast<int>(k) < fighting;
         if (card->active) {
             const int rosterIndex = active.begin()[k];

@@ -18,8 +18,6 @@ namespace zuvazoved::ui {
 using engine::Element;
 using engine::Vec2;
 
-inline constexpr std::string_view CombatPageTemplateName = "pages/combat";
-
 /// The ally grid's cells when two mercenaries fight.
 inline constexpr Vec2 CombatAllyGridBaseCellSize{330, 290};
 

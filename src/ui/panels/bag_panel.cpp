@@ -19,6 +19,10 @@ namespace {
 
 constexpr std::string_view BagRowPrefix = "BagItem";
 
+void ClearBagItemRows(Element& content) {
+    DestroyNumberedDescendants(content, BagRowPrefix);
+}
+
 std::vector<CombatItem> CarriedItems(const Game& game) {
     std::vector<CombatItem> carried;
     for (CombatItem& item : BuildAllConsumableItems(game)) {
@@ -57,15 +61,15 @@ void BindBagPanelPrefab(PageContext& context, const PanelTemplates& templates, e
     const std::vector<CombatItem> items = CarriedItems(game);
     Element* content = FindDescendant(&card, "FeatureBody");
     if (!content) {
-        LogError("Bag panel template {} lacks its list container \"FeatureBody\".", templates.bagPanel);
+        LogError("Bag panel template {} lacks its list container \"FeatureBody\".", templates.bagPanelPrefab);
         return;
     }
     EnsureFeatureBodyLayout(*content);
-    DestroyNumberedDescendants(*content, BagRowPrefix);
+    ClearBagItemRows(*content);
     if (items.empty()) {
         return;
     }
-    const Element* rowTemplate = ResolvePrefab(context.assets, templates.bagItemRow);
+    const Element* rowTemplate = ResolvePrefab(context.assets, templates.bagItemPrefab);
     if (!rowTemplate) {
         LogError("The bag row template is missing; assign it to bagItemPrefab.");
         return;

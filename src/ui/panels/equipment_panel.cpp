@@ -54,6 +54,10 @@ void ToggleLock(Game& game, EquipSlot slot) {
     game.host.Render();
 }
 
+void ConfigureEquipLockIcon(const Game& game, const Element& slotCard, EquipSlot slot) {
+    SetPrefabObjectActive(&slotCard, "EquipLockIcon", IsEquipSlotLocked(game, slot));
+}
+
 void BindEquipCardDescription(Element& slotCard, const EquipItem& piece, bool hasEquip) {
     const EquipDescription description = BuildEquipCardDescription(piece, hasEquip);
     SetPrefabText(&slotCard, "EquipCardDesc", description.baseDesc, palette::textMain);
@@ -81,7 +85,7 @@ void BindSlotCard(Game& game, const Element& card, EquipSlot slot) {
                                piece->enhanceLevel > 0 ? fmt::format("+{}", piece->enhanceLevel) : "")
                  : fmt::format("{} {} · 未装备", icon, slotName);
     SetPrefabText(slotCard, "EquipCardTitle", title, titleColor);
-    SetPrefabObjectActive(slotCard, "EquipLockIcon", IsEquipSlotLocked(game, slot));
+    ConfigureEquipLockIcon(game, *slotCard, slot);
     BindEquipCardDescription(*slotCard, *piece, hasEquip);
     CreateBorder(*slotCard, titleColor);
 
@@ -199,7 +203,7 @@ void BindPendingEquipmentComparePanel(Game& game, const PanelTemplates& template
     }
     Element* panel = FindDescendant(&card, "PendingEquipmentComparePanel");
     if (!panel) {
-        LogError("Equipment panel template {} lacks \"PendingEquipmentComparePanel\".", templates.equipmentPanel);
+        LogError("Equipment panel template {} lacks \"PendingEquipmentComparePanel\".", templates.equipmentPanelPrefab);
         return;
     }
     panel->active = true;

@@ -69,18 +69,21 @@ std::string TrimLineBreaks(std::string_view text, bool front) {
     return std::string(text);
 }
 
-void AddStatRows(std::vector<std::string>& rows, const EquipItem& drop, const EquipItem* current) {
-    const EquipStatTotals next = GetEquipItemFlatBonuses(drop);
-    const EquipStatTotals worn = current ? GetEquipItemFlatBonuses(*current) : EquipStatTotals{};
-    for (const StatName& stat : StatNames) {
-        const CombatNumber difference = TotalOf(next, stat.key) - TotalOf(worn, stat.key);
-        if (!difference.IsZero()) {
-            rows.push_back(fmt::format("{} {}{}", stat.name, difference.Sign() > 0 ? "+" : "", difference));
-        }
+/// What the piece gives when worn; an empty slot gives nothing.
+EquipStatTotals BuildEquipStatSummary(const EquipItem* item) {
+    return item ? GetEquipItemFlatBonuses(*item) : EquipStatTotals{};
+}
+
+void AddPendingEquipmentDiffRow(std::vector<std::string>& rows, const StatName& stat, const EquipStatTotals& nextStats,
+                                const EquipStatTotals& currentStats) {
+    const CombatNumber difference = TotalOf(nextStats, stat.key) - TotalOf(currentStats, stat.key);
+    if (!difference.IsZero()) {
+        rows.push_back(fmt::format("{} {}{}", stat.name, difference.Sign() > 0 ? "+" : "", difference));
     }
 }
 
-void AddMechanicRows(std::vector<std::string>& rows, const EquipItem& drop, const EquipItem* current) {
+void AddPendingEquipmentMechanicDiffRows(std::vector<std::string>& rows, const EquipItem& drop,
+                                         const EquipItem* current) {
     const std::vector<std::string> gained = BuildEquipMechanicNameSet(&drop);
     const std::vector<std::string> lost = BuildEquipMechanicNameSet(current);
     const auto lacks = [](const std::vector<std::string>& names, const std::string& name) {
@@ -149,8 +152,12 @@ EquipDescription BuildEquipCardDescription(const EquipItem& displayItem, bool ha
 
 std::string BuildPendingEquipmentDiffText(const EquipItem& drop, const EquipItem* current) {
     std::vector<std::string> rows;
-    AddStatRows(rows, drop, current);
-    AddMechanicRows(rows, drop, current);
+    const EquipStatTotals nextStats = BuildEquipStatSummary(&drop);
+    const EquipStatTotals currentStats = BuildEquipStatSummary(current);
+    for (const StatName& stat : StatNames) {
+        AddPendingEquipmentDiffRow(rows, stat, nextStats, currentStats);
+    }
+    AddPendingEquipmentMechanicDiffRows(rows, drop, current);
     if (rows.empty()) {
         return "属性变化: 无变化";
     }

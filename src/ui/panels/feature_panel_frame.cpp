@@ -65,17 +65,17 @@ bool TryBuildFooterFeaturePanelFromPrefab(PageContext& context, const PanelTempl
 std::string_view ResolveFeaturePanelPrefab(FooterFeaturePanel panel, const PanelTemplates& templates) {
     switch (panel) {
         case FooterFeaturePanel::Bag:
-            return templates.bagPanel;
+            return templates.bagPanelPrefab;
         case FooterFeaturePanel::Equipment:
-            return templates.equipmentPanel;
+            return templates.equipmentPanelPrefab;
         case FooterFeaturePanel::Talent:
-            return templates.talentPanel;
+            return templates.talentPanelPrefab;
         case FooterFeaturePanel::Ability:
-            return templates.abilityPanel;
+            return templates.abilityPanelPrefab;
         case FooterFeaturePanel::Stats:
-            return templates.statsPanel;
+            return templates.statsPanelPrefab;
         case FooterFeaturePanel::Mercenary:
-            return templates.mercenaryPanel;
+            return templates.mercenaryPanelPrefab;
         case FooterFeaturePanel::None:
             break;
     }

@@ -12,6 +12,7 @@
 #include "ui/binding/controls.h"
 #include "ui/binding/fill.h"
 #include "ui/binding/lookup.h"
+#include "ui/combat/combat_page.h"
 #include "ui/pages/page_instance.h"
 #include "ui/panels/feature_panel_frame.h"
 #include "ui/panels/feature_panels.h"
@@ -24,9 +25,8 @@ namespace {
 
 constexpr std::string_view MercRowPrefix = "MercUnit";
 
-bool IsFighting(const Game& game, int index) {
-    const CombatMercenaryIndexes fighting = GetActiveCombatMercenaryIndexes(game);
-    return std::find(fighting.begin(), fighting.end(), index) != fighting.end();
+void ClearMercUnitRows(Element& content) {
+    DestroyNumberedDescendants(content, MercRowPrefix);
 }
 
 void BindStatRows(const Game& game, const Element& card) {
@@ -46,8 +46,9 @@ void BindStatRows(const Game& game, const Element& card) {
 }
 
 std::string BuildNameLine(const Game& game, const MercenaryUnit& mercenary, const MercQualityDef& quality, int index) {
-    return fmt::format("{} #{} {}{} {}  [{}]", IsFighting(game, index) ? "⚔️" : "📋", index + 1,
-                       mercenary.alive ? "" : "☠️ ", mercenary.icon, mercenary.name, quality.displayName);
+    return fmt::format("{} #{} {}{} {}  [{}]", IsCombatMercenaryActiveByRosterIndex(game, index) ? "⚔️" : "📋",
+                       index + 1, mercenary.alive ? "" : "☠️ ", mercenary.icon, mercenary.name,
+                       quality.displayName);
 }
 
 void BindBars(const Game& game, const Element& row, const MercenaryUnit& mercenary) {
@@ -111,16 +112,17 @@ void BindMercenaryPanelPrefab(PageContext& context, const PanelTemplates& templa
     BindStatRows(game, card);
     Element* content = FindDescendant(&card, "FeatureBody");
     if (!content) {
-        LogError("Mercenary panel template {} lacks its list container \"FeatureBody\".", templates.mercenaryPanel);
+        LogError("Mercenary panel template {} lacks its list container \"FeatureBody\".",
+                 templates.mercenaryPanelPrefab);
         return;
     }
     EnsureFeatureBodyLayout(*content);
-    DestroyNumberedDescendants(*content, MercRowPrefix);
+    ClearMercUnitRows(*content);
     const int rosterCount = static_cast<int>(game.character.hiredMercenaries.size());
     if (rosterCount == 0) {
         return;
     }
-    const Element* rowTemplate = ResolvePrefab(context.assets, templates.mercUnitRow);
+    const Element* rowTemplate = ResolvePrefab(context.assets, templates.mercUnitPrefab);
     if (!rowTemplate) {
         LogError("The mercenary row template is missing; assign it to mercUnitPrefab.");
         return;

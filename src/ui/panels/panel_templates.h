@@ -10,30 +10,32 @@ struct PanelTemplates {
     /// When off, no feature panel is ever built and every attempt is reported.
     bool useFeaturePanelPrefabs = true;
 
-    std::string bagPanel = "panels/bag";
-    std::string equipmentPanel = "panels/equipment";
-    std::string talentPanel = "panels/talent";
-    std::string abilityPanel = "panels/ability";
-    std::string statsPanel = "panels/stats";
-    std::string mercenaryPanel = "panels/mercenary";
+    std::string bagPanelPrefab = "panels/bag";
+    std::string equipmentPanelPrefab = "panels/equipment";
+    std::string talentPanelPrefab = "panels/talent";
+    std::string abilityPanelPrefab = "panels/ability";
+    std::string statsPanelPrefab = "panels/stats";
+    std::string mercenaryPanelPrefab = "panels/mercenary";
 
-    std::string bagItemRow = "rows/bag_item";
-    std::string talentInfoRow = "rows/talent_info";
-    std::string mercUnitRow = "rows/merc_unit";
+    std::string bagItemPrefab = "rows/bag_item";
+    std::string talentInfoPrefab = "rows/talent_info";
+    std::string mercUnitPrefab = "rows/merc_unit";
 
-    std::string tavernPopup = "popups/tavern_recruit";
+    std::string tavernPopupPrefab = "popups/tavern_recruit";
 
-    /// The six quality sprites of a talent row, lowest first.
-    std::string talentQualitySprites[6] = {
-        "talents/quality_1", "talents/quality_2", "talents/quality_3",
-        "talents/quality_4", "talents/quality_5", "talents/quality_6",
-    };
+    /// The quality sprites of a talent row, lowest first.
+    std::string talentQualityQ1Sprite = "talents/quality_1";
+    std::string talentQualityQ2Sprite = "talents/quality_2";
+    std::string talentQualityQ3Sprite = "talents/quality_3";
+    std::string talentQualityQ4Sprite = "talents/quality_4";
+    std::string talentQualityQ5Sprite = "talents/quality_5";
+    std::string talentQualityQ6Sprite = "talents/quality_6";
     /// The class icons of the tavern's offer cards. The vampire has none: its card keeps the template's icon.
-    std::string mercWarriorIcon = "classes/warrior";
-    std::string mercMageIcon = "classes/mage";
-    std::string mercRangerIcon = "classes/ranger";
-    std::string mercPriestIcon = "classes/priest";
-    std::string mercAssassinIcon = "classes/assassin";
+    std::string mercWarriorIconSprite = "classes/warrior";
+    std::string mercMageIconSprite = "classes/mage";
+    std::string mercRangerIconSprite = "classes/ranger";
+    std::string mercPriestIconSprite = "classes/priest";
+    std::string mercAssassinIconSprite = "classes/assassin";
 };
 
 /// The game's own.

@@ -21,6 +21,10 @@ namespace {
 
 constexpr std::string_view TalentRowPrefix = "TalentInfo";
 
+void ClearTalentInfoRows(Element& content) {
+    DestroyNumberedDescendants(content, TalentRowPrefix);
+}
+
 struct RarityLook {
     std::string_view rarity;
     std::string_view icon;
@@ -72,7 +76,11 @@ std::string_view GetRarityIcon(std::string_view rarity) {
 
 const engine::Sprite* GetTalentQualitySprite(engine::AssetLibrary& assets, const PanelTemplates& templates,
                                              std::string_view rarity) {
-    const std::string& name = templates.talentQualitySprites[RarityPosition(rarity)];
+    const std::array<const std::string*, RarityLooks.size()> sprites = {
+        &templates.talentQualityQ1Sprite, &templates.talentQualityQ2Sprite, &templates.talentQualityQ3Sprite,
+        &templates.talentQualityQ4Sprite, &templates.talentQualityQ5Sprite, &templates.talentQualityQ6Sprite,
+    };
+    const std::string& name = *sprites[RarityPosition(rarity)];
     return name.empty() ? nullptr : assets.FindSprite(name);
 }
 
@@ -90,12 +98,12 @@ void BindTalentPanelPrefab(PageContext& context, const PanelTemplates& templates
     SetPrefabText(&card, "TalentInfoHeaderTitle", fmt::format("✨ 已觉醒天赋 ({})", talents.size()), palette::gold);
     Element* content = FindDescendant(&card, "FeatureBody");
     if (!content) {
-        LogError("Talent panel template {} lacks its list container \"FeatureBody\".", templates.talentPanel);
+        LogError("Talent panel template {} lacks its list container \"FeatureBody\".", templates.talentPanelPrefab);
         return;
     }
     EnsureFeatureBodyLayout(*content);
-    DestroyNumberedDescendants(*content, TalentRowPrefix);
-    const Element* rowTemplate = ResolvePrefab(context.assets, templates.talentInfoRow);
+    ClearTalentInfoRows(*content);
+    const Element* rowTemplate = ResolvePrefab(context.assets, templates.talentInfoPrefab);
     if (!rowTemplate) {
         LogError("The talent row template is missing; assign it to talentInfoPrefab.");
         return;

@@ -109,7 +109,8 @@ void BuildTavernRecruitPopup(PageContext& context, const PanelTemplates& templat
 }
 
 bool TryBuildTavernRecruitPopupFromPrefab(PageContext& context, const PanelTemplates& templates) {
-    Element* popup = InstantiateRuntimePrefab(ResolvePrefab(context.assets, templates.tavernPopup), context.pageRoot);
+    Element* popup =
+        InstantiateRuntimePrefab(ResolvePrefab(context.assets, templates.tavernPopupPrefab), context.pageRoot);
     if (!popup) {
         return false;
     }
@@ -126,11 +127,11 @@ bool TryBuildTavernRecruitPopupFromPrefab(PageContext& context, const PanelTempl
 
 const engine::Sprite* GetMercenaryClassIconSprite(engine::AssetLibrary& assets, const PanelTemplates& templates,
                                                   std::string_view classId) {
-    const std::string* name = classId == "warrior"    ? &templates.mercWarriorIcon
-                              : classId == "mage"     ? &templates.mercMageIcon
-                              : classId == "ranger"   ? &templates.mercRangerIcon
-                              : classId == "priest"   ? &templates.mercPriestIcon
-                              : classId == "assassin" ? &templates.mercAssassinIcon
+    const std::string* name = classId == "warrior"    ? &templates.mercWarriorIconSprite
+                              : classId == "mage"     ? &templates.mercMageIconSprite
+                              : classId == "ranger"   ? &templates.mercRangerIconSprite
+                              : classId == "priest"   ? &templates.mercPriestIconSprite
+                              : classId == "assassin" ? &templates.mercAssassinIconSprite
                                                       : nullptr;
     return name && !name->empty() ? assets.FindSprite(*name) : nullptr;
 }

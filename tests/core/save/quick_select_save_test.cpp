@@ -46,6 +46,17 @@ TEST_F(QuickSelectSaveTest, NormalisesWhatItLoads) {
     EXPECT_EQ(game.quickSelect.quickEventChoiceIndices.size(), 2U);
 }
 
+TEST_F(QuickSelectSaveTest, AFileWithoutSettingsIsAFirstStart) {
+    CapturedLog log;
+    for (const std::string_view text : {"", " \n", "null"}) {
+        files.contents[std::string(SettingsFile)] = text;
+        game.quickSelect.quickEventChoiceIndices["x"] = 1;
+        LoadQuickSelectSettings(game);
+        EXPECT_EQ(game.quickSelect, QuickSelectState{}) << text;
+    }
+    EXPECT_TRUE(log.warnings.empty());
+}
+
 TEST_F(QuickSelectSaveTest, ABadFileKeepsTheDefaults) {
     CapturedLog log;
     files.contents[std::string(SettingsFile)] = R"({"equipPreference": "equip", "eventChoices": "fountain:1"})";

@@ -229,6 +229,29 @@ TEST_F(RunLoadTest, RebuildsDamagedEquipmentAndMercenaries) {
     EXPECT_EQ(character.mercenaryCount, 1);
 }
 
+TEST_F(RunLoadTest, ANullEntryCostsOnlyItself) {
+    PopulateRun(game);
+    ASSERT_TRUE(SaveRunStateToDisk(game, false));
+    const CharacterState saved = game.character;
+    WriteRun(EditedSave({{"equipmentInventory", R"([null, {"id": "eq_41", "slot": "ring", "baseStats": [null,
+                             {"statKey": "atk", "value": 3}], "affixes": [null]}, null])"},
+                         {"equippedItems", R"([null, "ring:eq_41"])"},
+                         {"talentIds", "null"},
+                         {"talents", fmt::format(R"([null, "{}"])", saved.selectedTalents[0].Name)},
+                         {"equippedSkills", R"([null, "斩击"])"},
+                         {"mercenaries", R"([null, "priest|奥托|orange|2|1|3|220"])"}}));
+
+    ASSERT_TRUE(LoadRunStateFromDisk(game, false, false)) << game.shell.footerMessage;
+    const CharacterState& character = game.character;
+    ASSERT_EQ(character.equipmentInventory.size(), 1U);
+    EXPECT_THAT(character.equipmentInventory[0].baseStats, testing::ElementsAre(EquipStatLine{"atk", "atk", 3}));
+    EXPECT_TRUE(character.equipmentInventory[0].affixes.empty());
+    EXPECT_EQ(character.equippedItemBySlot["ring"], "eq_41");
+    EXPECT_EQ(character.selectedTalents[0], saved.selectedTalents[0]);
+    EXPECT_EQ(character.hiredMercenaries.size(), 1U);
+    EXPECT_EQ(game.shell.footerMessage, "已自动恢复本地存档进度。");
+}
+
 TEST_F(RunLoadTest, BadInputChangesOnlyTheFooter) {
     PopulateRun(game);
     ASSERT_TRUE(SaveRunStateToDisk(game, false));

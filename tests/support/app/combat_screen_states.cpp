@@ -7,6 +7,7 @@
 #include "core/navigation.h"
 #include "rules/battle/presentation_queues.h"
 #include "rules/character/bag.h"
+#include "rules/character/skill_lists.h"
 #include "support/app/screen_states.h"
 #include "support/core/run_fixture.h"
 
@@ -47,6 +48,12 @@ void PrepareCrowdedCombat(GameOnStage& world) {
     Game& game = world.GetGame();
     game.shell.playerDisplayName = LongPlayerName;
     StartRunWithClass(game, 1);
+    // Every slot of the bar holds a skill.
+    const std::vector<SkillEntry>& skills = GetCurrentActiveSkills(game);
+    for (std::size_t slot = 0; slot < skills.size() && slot < game.character.equippedSkills.size(); ++slot) {
+        game.character.unlockedSkillNames.insert(skills[slot].Name);
+        game.character.equippedSkills[slot] = skills[slot].Name;
+    }
     Hire(game, "vampire", "猩红典狱官", "orange", 99);
     Hire(game, "assassin", "毒影师", "purple", 12);
     TryNavigate(game, ScreenPage::Combat);

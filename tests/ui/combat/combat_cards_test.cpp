@@ -74,6 +74,13 @@ TEST_F(CombatCards, TheAllyGridFitsTheNumberOfFightingMercenaries) {
         }
         Rebind();
         EXPECT_EQ(ui::FindDescendant(Page(), "CombatAllyPanel")->layout->cellSize, c.cell) << c.hired;
+        // The player's body fills the cell at every size, so that a lone card is not a small one in a large frame.
+        Page()->RebuildLayout();
+        const engine::Element* body = driver.Find("CombatPlayerCard/CombatCardBody");
+        ASSERT_NE(body, nullptr);
+        const engine::Rect shown = body->CanvasTransform().Apply(body->Bounds());
+        EXPECT_NEAR(shown.max.x - shown.min.x, c.cell.x, 0.5f) << c.hired;
+        EXPECT_NEAR(shown.max.y - shown.min.y, c.cell.y, 0.5f) << c.hired;
         EXPECT_EQ(driver.IsShown("CombatMercCard0"), c.hired >= 1) << c.hired;
         EXPECT_EQ(driver.IsShown("CombatMercCard1"), c.hired >= 2) << c.hired;
     }

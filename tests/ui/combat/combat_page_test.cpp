@@ -7,7 +7,9 @@
 #include "content/palette.h"
 #include "rules/battle/presentation_queues.h"
 #include "rules/character/bag.h"
+#include "ui/binding/lookup.h"
 #include "ui/combat/combat_actions.h"
+#include "ui/combat/effect_slot_views.h"
 
 namespace zuvazoved::test {
 namespace {
@@ -202,6 +204,60 @@ TEST_F(CrowdedCombat, HitsOnEveryCardPlayAndThenTheScreenGoesIdle) {
         stage.Animate(1.0f / 60);
     }
     EXPECT_FALSE(stage.IsAnimating()) << "the screen goes idle once the texts have risen";
+}
+
+TEST_F(CrowdedCombat, WhatPlaysOnACardStartsWithinItEvenAsItPops) {
+    // The card beside draws over whatever leaves a card, so a crit and a burst start within their own, and half the
+    // gap between the two.
+    constexpr float HalfGap = 6;
+    for (int k = 0; k < 4; ++k) {
+        QueueDamageFloatingText(game, GetEnemyTargetKey(0), CombatNumber(123'456'789), true);
+        QueueDamageFloatingText(game, GetMercenaryTargetKey(0), CombatNumber(123'456'789), true);
+        QueueCombatSkillEffect(game, GetEnemyTargetKey(0), "fire");
+        QueueCombatSkillEffect(game, GetMercenaryTargetKey(0), "fire");
+    }
+    Rebind();
+    Page()->RebuildLayout();
+    for (const char* cardName : {"cb_enemy_1", "CombatMercCard0"}) {
+        const engine::Element* card = ui::FindDescendant(Page(), cardName);
+        ASSERT_NE(card, nullptr);
+        const engine::Rect cardRect = card->CanvasTransform().Apply(card->Bounds());
+        const auto expectWithinCard = [&](const engine::Element* shownElement, const std::string& what) {
+            ASSERT_NE(shownElement, nullptr) << what;
+            ASSERT_TRUE(shownElement->IsActiveInHierarchy()) << what;
+            const engine::Rect shown = shownElement->CanvasTransform().Apply(shownElement->Bounds());
+            EXPECT_GE(shown.min.x, cardRect.min.x - HalfGap) << what;
+            EXPECT_LE(shown.max.x, cardRect.max.x + HalfGap) << what;
+        };
+        const engine::Element* floats = ui::FindDirectChild(card, "CombatFloatAnchor");
+        const engine::Element* effects = ui::FindDirectChild(card, "CombatSkillEffectAnchor");
+        for (int slot = 0; slot < 4; ++slot) {
+            const std::string where = fmt::format("{} slot {}", cardName, slot);
+            expectWithinCard(
+                ui::FindDescendant(ui::FindDirectChild(floats, fmt::format("FloatSlot{}", slot)), "CritText"),
+                where + " crit");
+            const auto* burst = ui::FindDirectChild(effects, fmt::format("SkillEffectSlot{}", slot))
+                                    ->GetBehaviour<ui::CombatSkillEffectSlotView>();
+            ASSERT_NE(burst, nullptr) << where;
+            for (int graphic = 0; graphic < ui::CombatSkillEffectSlotView::BurstSize; ++graphic) {
+                expectWithinCard(burst->ActiveEffect(graphic), fmt::format("{} graphic {}", where, graphic));
+            }
+        }
+    }
+    EXPECT_THAT(driver.TruncatedTexts(), IsEmpty()) << "a wide crit shrinks rather than losing digits";
+}
+
+}  // namespace
+}  // namespace zuvazoved::test
+
+namespace zuvazoved::test {
+namespace {
+
+TEST(CombatPageWithoutTemplate, BuildsNothingSoThatTheRenderReportsIt) {
+    PageHarness harness;
+    harness.context.prefabs.combatPagePrefab = "";
+    EXPECT_FALSE(harness.Show(ui::TryBuildCombatPageFromPrefab));
+    EXPECT_EQ(harness.Page(), nullptr);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(CombatPresentation, EffectsPlayOnTheCardOfTheirTargetAndNotOnHiddenOnes) 
 }
 
 TEST(CombatPageTemplate, EveryCardHasFourStaggeredSlotsOfEachSortThatLetTapsThrough) {
-    const engine::Element* page = GameAssetLibrary().FindTemplate(ui::CombatPageTemplateName);
+    const engine::Element* page = GameAssetLibrary().FindTemplate(ui::PagePrefabs{}.combatPagePrefab);
     ASSERT_NE(page, nullptr);
     for (const char* card :
          {"CombatPlayerCard", "CombatMercCard0", "CombatMercCard1", "cb_enemy_1", "cb_enemy_2", "cb_enemy_3"}) {

@@ -173,9 +173,9 @@ TEST_F(FloorEventPage, AFinishedFloorOffersTheNextOneAndOnlyTheReincarnationPopu
     Show(TryBuildFloorEventPageFromPrefab);
     EXPECT_EQ(driver.TextOf("Progress"), fmt::format("事件 {0}/{0}", events));
     EXPECT_EQ(driver.TextOf("EventTitle"), "本层探索完成");
+    EXPECT_FALSE(driver.Find("SkipBoss")->button->interactable) << "no boss is left to skip to";
     EXPECT_EQ(driver.TextOf("OptBtn0"), "进入第 2 层");
     EXPECT_FALSE(driver.IsShown("OptDesc0"));
-    EXPECT_FALSE(driver.Find("SkipBoss")->button->interactable) << "there is no boss left to skip to";
     EXPECT_FALSE(driver.IsShown("PromotionCard"));
     EXPECT_FALSE(driver.IsShown("QuickSelectSettingsPanel"));
     EXPECT_TRUE(driver.IsShown("ReincarnateCard"));

@@ -130,6 +130,14 @@ TEST_F(SkillTreePage, ALearnedSkillCanBeUpgradedAndEquipped) {
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
+TEST_F(SkillTreePage, AMissingCardTemplateIsReportedAndTheRestBound) {
+    context.prefabs.skillCardPrefab = "";
+    ASSERT_TRUE(Show(TryBuildSkillTreePageFromPrefab));
+    EXPECT_THAT(log.errors, ElementsAre("The skill card template is missing and must be assigned to skillCardPrefab."));
+    EXPECT_EQ(driver.TextOf("Slot0/SlotText"), "斩击");
+    EXPECT_FALSE(driver.IsShown("SkillCard0"));
+}
+
 TEST_F(SkillTreePage, LevelsZeroAndOneBothReadLevelOne) {
     EXPECT_EQ(BuildSkillLevelText(0), "Lv.1");
     EXPECT_EQ(BuildSkillLevelText(1), "Lv.1");

@@ -67,7 +67,7 @@ TEST_F(BagPanel, AnEmptyBagShowsAnEmptyList) {
 
 TEST_F(BagPanel, AMissingRowTemplateIsReported) {
     AddBagItem(game, ItemId("恢复药水"), 1);
-    TestPanelTemplates().bagItemRow.clear();
+    TestPanelTemplates().bagItemPrefab.clear();
     Open(FooterFeaturePanel::Bag);
     EXPECT_TRUE(driver.IsShown("FeatureCard/FeatureClose"));
     EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("bagItemPrefab")));

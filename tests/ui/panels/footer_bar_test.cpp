@@ -105,7 +105,7 @@ TEST_F(FooterBar, AnOpenPanelShowsOnlyOnTheFloorEventPage) {
 }
 
 TEST_F(FooterBar, APanelWithoutItsTemplateIsReported) {
-    TestPanelTemplates().bagPanel = "panels/nowhere";
+    TestPanelTemplates().bagPanelPrefab = "panels/nowhere";
     Open(FooterFeaturePanel::Bag);
     EXPECT_FALSE(driver.IsShown("FeatureCard"));
     TestPanelTemplates() = {};

@@ -73,7 +73,7 @@ TEST_F(MercenaryPanel, MovesRevivesAndDismissesByTaps) {
 }
 
 TEST_F(MercenaryPanel, WithoutItsRowTemplateOnlyTheStatRowsShow) {
-    TestPanelTemplates().mercUnitRow.clear();
+    TestPanelTemplates().mercUnitPrefab.clear();
     Open(FooterFeaturePanel::Mercenary);
     EXPECT_EQ(Text("StatRow1/StatValue"), "500");
     EXPECT_FALSE(driver.IsShown("MercUnit0"));

@@ -37,7 +37,7 @@ TEST(TalentLookups, AnUnknownRarityCountsAsCommon) {
     ui::PanelTemplates templates;
     EXPECT_EQ(ui::GetTalentQualitySprite(GameAssetLibrary(), templates, "未知"),
               GameAssetLibrary().FindSprite("talents/quality_1"));
-    templates.talentQualitySprites[2].clear();
+    templates.talentQualityQ3Sprite.clear();
     EXPECT_EQ(ui::GetTalentQualitySprite(GameAssetLibrary(), templates, "史诗"), nullptr);
 }
 

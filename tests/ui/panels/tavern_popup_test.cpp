@@ -90,7 +90,7 @@ TEST_F(TavernPopup, DrawsOnlyOverTheFloorEventPage) {
 }
 
 TEST_F(TavernPopup, WithoutATemplateItIsBuiltInCode) {
-    TestPanelTemplates().tavernPopup.clear();
+    TestPanelTemplates().tavernPopupPrefab.clear();
     game.run.runGold = 70;
     ShowPage();
     EXPECT_EQ(Text("TavernPopup/TavernHead/TavernTitle"), "🍺 佣兵酒馆");

@@ -169,6 +169,29 @@ TEST_F(QuickSelectPopup, LeavingAnAbsentMerchantIsStoredAsTheStockSize) {
     EXPECT_FALSE(IsChosen(driver.Find("QuickSelectEventCard29/QuickSelectEventOption1")));
 }
 
+TEST_F(QuickSelectPopup, AMissingTemplateLeavesOnlyItsOwnPartOut) {
+    context.prefabs.quickSelectSectionPrefab = "";
+    Show(TryBuildFloorEventPageFromPrefab);
+    EXPECT_EQ(log.errors.size(), 2u) << "one line for each section";
+    EXPECT_FALSE(driver.IsShown("QuickSelectSectionRow"));
+    EXPECT_TRUE(driver.IsShown("QuickSelectEventCard32"));
+
+    log.errors.clear();
+    context.prefabs.quickSelectSectionPrefab = PagePrefabs{}.quickSelectSectionPrefab;
+    context.prefabs.quickSelectEventCardPrefab = "";
+    Rebind();
+    EXPECT_THAT(log.errors, ElementsAre("The quick-select event card template is missing and must be assigned to "
+                                        "quickSelectEventCardPrefab."));
+    EXPECT_TRUE(driver.IsShown("QuickSelectPrefBtn0"));
+    EXPECT_FALSE(driver.IsShown("QuickSelectEventCard0"));
+
+    log.errors.clear();
+    context.prefabs.quickSelectSettingsPanelPrefab = "";
+    Rebind();
+    EXPECT_THAT(log.errors, ElementsAre("QuickSelectSettingsPanel prefab binding failed."));
+    EXPECT_TRUE(lastBindSucceeded) << "the page itself stands";
+}
+
 TEST_F(QuickSelectPopup, TheBackdropClosesAndTheCardKeepsItsTaps) {
     Show(TryBuildFloorEventPageFromPrefab);
     driver.TapAt({200, 2250});
