@@ -321,6 +321,7 @@ bool TryBuildSkillTreePageFromPrefab(PageContext& context) {
     } else {
         BindPassiveSkillCardsPrefab(game, page);
     }
+    BindPageFooterMessage(game, *page);
     return true;
 }
 

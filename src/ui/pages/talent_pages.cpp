@@ -163,6 +163,7 @@ bool TryBuildTalentConfirmPageFromPrefab(PageContext& context) {
     BindPrefabButton(
         game.host, page, "ContinueToClassButton", [&game] { ContinueToClassSelection(game); }, selected >= required,
         "跳过，继续游戏");
+    BindPageFooterMessage(game, *page);
     return true;
 }
 

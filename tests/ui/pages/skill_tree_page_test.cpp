@@ -72,8 +72,26 @@ TEST_F(SkillTreePage, TheBaseSlotCanBeSelectedButNeverEmptied) {
     EXPECT_TRUE(driver.IsShown("Slot0/SlotSelectedHighlight"));
     ASSERT_TRUE(driver.Tap("Slot3"));
     EXPECT_EQ(game.shell.footerMessage, "已选中槽位 4，现在可以把任意已解锁主动技能装备到这里。");
+    EXPECT_EQ(driver.TextOf("PageFooterMessage"), game.shell.footerMessage) << "the player sees what a tap did";
     EXPECT_THAT(host.cues, IsEmpty());
     EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(SkillTreePage, AFilledSlotIsEmptiedFromItsEndAndSelectedFromItsMiddle) {
+    const SkillName shieldBash = GetSkillNameByPosition(game, 2);
+    game.character.unlockedSkillNames.insert(shieldBash);
+    game.character.equippedSkills[1] = shieldBash;
+    ASSERT_TRUE(Show(TryBuildSkillTreePageFromPrefab));
+    ASSERT_TRUE(driver.IsShown("Slot1/Remove"));
+    stage.Layout();
+    EXPECT_GE(driver.Find("Slot1/Remove")->Bounds().Height(), 100) << "a thumb must find it";
+
+    ASSERT_TRUE(driver.Tap("Slot1"));
+    EXPECT_EQ(game.character.selectedEquipSlotIndex, 1);
+    EXPECT_EQ(game.character.equippedSkills[1], shieldBash);
+    ASSERT_TRUE(driver.Tap("Slot1/Remove"));
+    EXPECT_FALSE(game.character.equippedSkills[1]);
+    EXPECT_FALSE(driver.IsShown("Slot1/Remove"));
 }
 
 TEST_F(SkillTreePage, ALockedSkillSaysWhatStandsInTheWay) {

@@ -86,8 +86,10 @@ TEST_F(TalentPages, AFooterThatReportsASavedRunIsLeftOut) {
 TEST_F(TalentPages, TheConfirmationShowsTheFourthSlotOnlyForAFourthTalent) {
     test::SelectStartupTalents(game, 3);
     game.shell.currentPage = ScreenPage::TalentConfirm;
+    game.shell.footerMessage = "广告暂不可用，请稍后再试。";
     ASSERT_TRUE(Show(TryBuildTalentConfirmPageFromPrefab));
     EXPECT_EQ(driver.TextOf("SelectedCount"), "已选择 3 个天赋");
+    EXPECT_EQ(driver.TextOf("PageFooterMessage"), "广告暂不可用，请稍后再试。") << "a refused ad says so";
     EXPECT_EQ(driver.TextOf("SelectedTalentSlot2/Name"), game.character.selectedTalents[2].Name);
     EXPECT_FALSE(driver.IsShown("SelectedTalentSlot3"));
     EXPECT_EQ(driver.TextOf("AdExtraTalentButton"), "看广告额外+1次天赋选择");
