@@ -1,6 +1,7 @@
 #include "app/page_binders.h"
 
 #include <array>
+#include <string>
 
 #include "ui/combat/combat_page.h"
 #include "ui/pages/class_select_page.h"
@@ -44,7 +45,7 @@ ui::PageBinder FindPageBinder(ScreenPage page) {
     return nullptr;
 }
 
-std::string_view ScreenPageName(ScreenPage page) {
+std::string ScreenPageName(ScreenPage page) {
     switch (page) {
         case ScreenPage::MainMenu:
             return "MainMenu";
@@ -69,7 +70,8 @@ std::string_view ScreenPageName(ScreenPage page) {
         case ScreenPage::Combat:
             return "Combat";
     }
-    return "Unknown";
+    // A value outside the enumeration is named by its number, as the enumeration itself would print it.
+    return std::to_string(static_cast<int>(page));
 }
 
 }  // namespace zuvazoved::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "state/shell_state.h"
@@ -19,7 +20,7 @@ std::span<const PageBinderEntry> PageBinders();
 /// Null for a page that has none.
 ui::PageBinder FindPageBinder(ScreenPage page);
 
-/// The enumeration's own name: "MainCity".
-std::string_view ScreenPageName(ScreenPage page);
+/// The enumeration's own name: "MainCity"; a value outside it, its number.
+std::string ScreenPageName(ScreenPage page);
 
 }  // namespace zuvazoved::app

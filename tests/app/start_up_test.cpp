@@ -81,6 +81,12 @@ TEST_F(StartUp, APageWithoutItsBinderIsReportedByName) {
     EXPECT_THAT(log.errors, ElementsAre("Prefab binding failed for page Combat. Runtime dynamic page construction is "
                                         "disabled; fix the prefab reference or required child names."));
     EXPECT_FALSE(driver.IsShown("TitleMenu"));
+
+    bootstrap->usePagePrefabs = true;
+    GetGame().shell.currentPage = static_cast<ScreenPage>(42);
+    log.errors.clear();
+    GetGame().host.Render();
+    EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("for page 42.")));
 }
 
 TEST_F(StartUp, WithoutThePageRootTemplateNothingRendersButTheGameStarts) {
