@@ -26,6 +26,8 @@ struct GameOnStage {
     engine::Stage stage{GameAssetLibrary()};
     StageDriver driver{stage};
     engine::TaskScheduler scheduler{clock};
+    /// Rewarded ads are refused without one. It must outlive the game object.
+    ads::AdManager* adManager = nullptr;
     std::unique_ptr<app::DirUdovoBootstrap> bootstrap;
     /// What a screen state puts on the stage besides the game, kept until the world goes, and gone before it.
     std::vector<std::shared_ptr<void>> keepAlive;
@@ -43,6 +45,7 @@ struct GameOnStage {
             .stage = stage,
             .audio = audio,
             .scheduler = &scheduler,
+            .adManager = adManager,
         });
         bootstrap->Activate(stage.Canvas());
         return *bootstrap;
