@@ -3,17 +3,20 @@
 #include "core/save/run_save.h"
 #include "core/save/save_files.h"
 #include "platform/account.h"
+#include "support/ads/scripted_ad_provider.h"
 #include "support/app/game_on_stage.h"
+#include "support/platform/listed_leaderboard.h"
 
 namespace zuvazoved::test {
 namespace {
 
 struct AccountIdentity : GameOnStage, testing::Test {
     /// A game object that is given the account before it starts, as the gate does.
-    app::DirUdovoBootstrap& StartAs(std::string_view openId, std::string_view displayName) {
-        bootstrap = std::make_unique<app::DirUdovoBootstrap>(
-            app::GameServices{random, clock, files, *preferences, GameAssetLibrary(), stage, audio});
-        EXPECT_FALSE(bootstrap->ConfigureTapAccountIdentity(openId, displayName, nullptr));
+    app::DirUdovoBootstrap& StartAs(std::string_view openId, std::string_view displayName,
+                                    std::shared_ptr<platform::ITapLeaderboardService> service = nullptr) {
+        bootstrap = std::make_unique<app::DirUdovoBootstrap>(app::GameServices{
+            random, clock, files, *preferences, GameAssetLibrary(), stage, audio, &scheduler, adManager});
+        EXPECT_FALSE(bootstrap->ConfigureTapAccountIdentity(openId, displayName, std::move(service)));
         bootstrap->Activate(stage.Canvas());
         return *bootstrap;
     }
@@ -60,6 +63,39 @@ TEST_F(AccountIdentity, AnotherAccountDuringPlayLeavesThisGameOnTheOldAccountsFi
     for (const auto& [name, content] : files.contents) {
         EXPECT_EQ(name.find(platform::BuildAccountStorageKey("bob")), std::string::npos) << name;
     }
+}
+
+TEST_F(AccountIdentity, NoAnswerThatArrivesAfterTheSwitchReachesTheOldGame) {
+    auto scripted = std::make_unique<ScriptedAdProvider>([this] { return scheduler.Now(); });
+    ScriptedAdProvider& provider = *scripted;
+    provider.initAnswer = {true, ""};
+    provider.ready = true;
+    ads::AdManager manager(std::move(scripted), ads::AdSettings{}, *preferences, scheduler);
+    adManager = &manager;
+    const auto board = std::make_shared<ListedLeaderboard>();
+    board->holdSubmission = true;
+    app::DirUdovoBootstrap& game = StartAs("alice", "alice", board);
+    scheduler.RunFrame();
+    int rewards = 0;
+    game.ShowRewardedAdThen("combat_revive", [&rewards] { return ++rewards, true; });
+    game.OpenLeaderboardPanel();
+    scheduler.RunFrame();
+    ASSERT_EQ(provider.pendingShows.size(), 1u);
+    ASSERT_THAT(board->calls, testing::ElementsAre("submit"));
+
+    ASSERT_TRUE(game.ConfigureTapAccountIdentity("bob", "bob", nullptr));
+    game.RetireForSceneReload();
+    EXPECT_FALSE(driver.IsShown("AdPromptPanel"));
+    provider.FinishShow(ads::AdShowResult::Completed());
+    board->ReleaseSubmission();
+    for (int frame = 0; frame < 3; ++frame) {
+        scheduler.RunFrame();
+    }
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(manager.GetRewardedAdsWatchedToday(), 0);
+    EXPECT_THAT(board->calls, testing::ElementsAre("submit")) << "nothing is loaded for a panel that is gone";
+    EXPECT_FALSE(driver.IsShown("AdPromptPanel"));
+    bootstrap.reset();
 }
 
 TEST_F(AccountIdentity, AChangeCountsOnlyBetweenTwoKnownAccountsAfterStartUp) {

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "base/text.h"
 #include "ui/binding/lookup.h"
 
 namespace zuvazoved::ui {
@@ -22,13 +23,21 @@ engine::Element* FindText(engine::Element& scope, std::string_view name) {
     return found ? found->FindWith(&engine::ElementProperties::text) : nullptr;
 }
 
-/// Plain text on one line: markup shows as typed, and a line that is too long ends in an ellipsis.
+bool BreaksLine(char32_t codePoint) {
+    return (codePoint >= U'\n' && codePoint <= U'\r') || codePoint == U'\u0085' || codePoint == U'\u2028' ||
+           codePoint == U'\u2029';
+}
+
+/// Plain text on one line: markup shows as typed, a line break as a space, and a line that is too long ends in an
+/// ellipsis.
 void SetLiteralText(const engine::ElementHandle& target, std::string_view value) {
     if (!target) {
         return;
     }
+    std::u32string codePoints = ToCodePoints(value);
+    std::ranges::replace_if(codePoints, BreaksLine, U' ');
     target->active = true;
-    target->text->value = value;
+    target->text->value = ToUtf8(codePoints);
     target->text->rich = false;
     target->text->wrap = false;
 }

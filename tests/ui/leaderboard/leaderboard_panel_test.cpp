@@ -104,13 +104,17 @@ TEST_F(LeaderboardPanel, RanksShowTheirBadgeAndUnrankedPlayersADash) {
 TEST_F(LeaderboardPanel, NamesAreShownLiterallyAndCutToTheirRow) {
     const std::string markup = "<color=#FF0000>官方</color><size=200>公告</size>";
     const std::string longName = "Wolfgang Amadeus Theophilus Mozart von Salzburg und Wien der Große";
-    service->normal.Entries = {{.Rank = 1, .PlayerName = markup}, {.Rank = 2, .PlayerName = longName}};
+    const std::string manyLines = "第一行\n第二行\r\n第三行\u2028第四行\u0085第五行";
+    service->normal.Entries = {
+        {.Rank = 1, .PlayerName = markup}, {.Rank = 2, .PlayerName = longName}, {.Rank = 3, .PlayerName = manyLines}};
     Open();
     const engine::Element* marked = driver.Find("LeaderboardRow_000/PlayerNameText");
     ASSERT_NE(marked, nullptr);
     EXPECT_EQ(marked->text->value, markup);
     EXPECT_FALSE(marked->text->rich);
     EXPECT_THAT(driver.TruncatedTexts(), testing::Contains(testing::HasSubstr("LeaderboardRow_001/PlayerNameText")));
+    EXPECT_EQ(driver.TextOf("LeaderboardRow_002/PlayerNameText"), "第一行 第二行  第三行 第四行 第五行")
+        << "a line break in a name would spill onto the rows below";
     EXPECT_THAT(driver.OverflowingTexts(), IsEmpty());
 }
 
