@@ -20,6 +20,39 @@ constexpr std::array<std::string_view, FloatingTextKindCount> TextKinds = {"dama
 constexpr std::array<std::string_view, FloatingTextKindCount> TextChildNames = {"DamageText", "CritText", "HealText",
                                                                                 "ShieldText", "DodgeText"};
 
+/// The elements a slot view works on: the slot, the element whose alpha fades it, and one part for each kind.
+template <std::size_t KindCount>
+void ConfigureSlotReferences(SlotReference& slotRoot, SlotReference& canvasGroup,
+                             std::array<SlotReference, KindCount>& parts, SlotFlag& configured, Element* slot,
+                             Element* group, const std::array<Element*, KindCount>& kinds) {
+    slotRoot.Set(slot);
+    canvasGroup.Set(group);
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+        parts[kind].Set(kinds[kind]);
+    }
+    configured.Set();
+}
+
+/// The view's own element stands in for a missing slot or group; unless they were configured, the parts are its
+/// children of the given names.
+template <std::size_t KindCount>
+void EnsureSlotReferences(Element& own, SlotReference& slotRoot, SlotReference& canvasGroup,
+                          std::array<SlotReference, KindCount>& parts, SlotFlag& configured,
+                          const std::array<std::string_view, KindCount>& childNames) {
+    if (!slotRoot.Get()) {
+        slotRoot.Set(&own);
+    }
+    if (!canvasGroup.Get()) {
+        canvasGroup.Set(&own);
+    }
+    if (!configured) {
+        for (std::size_t kind = 0; kind < parts.size(); ++kind) {
+            parts[kind].Set(own.FindChild(childNames[kind]));
+        }
+        configured.Set();
+    }
+}
+
 struct AccentRow {
     std::string_view kind;
     std::string_view accentA;
@@ -116,28 +149,11 @@ std::array<std::string_view, 2> GetAccentEffects(std::string_view kind) {
 
 void CombatSkillEffectSlotView::Configure(Element* slot, Element* group,
                                           const std::array<Element*, EffectKindCount>& graphics) {
-    slotRoot.Set(slot);
-    canvasGroup.Set(group);
-    for (std::size_t kind = 0; kind < graphics.size(); ++kind) {
-        effects[kind].Set(graphics[kind]);
-    }
-    referencesConfigured.Set();
+    ConfigureSlotReferences(slotRoot, canvasGroup, effects, referencesConfigured, slot, group, graphics);
 }
 
 void CombatSkillEffectSlotView::EnsureReferences() {
-    Element& own = Owner();
-    if (!slotRoot.Get()) {
-        slotRoot.Set(&own);
-    }
-    if (!canvasGroup.Get()) {
-        canvasGroup.Set(&own);
-    }
-    if (!referencesConfigured) {
-        for (std::size_t kind = 0; kind < effects.size(); ++kind) {
-            effects[kind].Set(own.FindChild(EffectChildNames[kind]));
-        }
-        referencesConfigured.Set();
-    }
+    EnsureSlotReferences(Owner(), slotRoot, canvasGroup, effects, referencesConfigured, EffectChildNames);
 }
 
 Element* CombatSkillEffectSlotView::GetEffect(std::string_view kind) const {
@@ -271,28 +287,11 @@ void CombatSkillEffectSlotView::Finish() {
 
 void CombatFloatingTextSlotView::Configure(Element* slot, Element* group,
                                            const std::array<Element*, FloatingTextKindCount>& kindTexts) {
-    slotRoot.Set(slot);
-    canvasGroup.Set(group);
-    for (std::size_t kind = 0; kind < kindTexts.size(); ++kind) {
-        texts[kind].Set(kindTexts[kind]);
-    }
-    referencesConfigured.Set();
+    ConfigureSlotReferences(slotRoot, canvasGroup, texts, referencesConfigured, slot, group, kindTexts);
 }
 
 void CombatFloatingTextSlotView::EnsureReferences() {
-    Element& own = Owner();
-    if (!slotRoot.Get()) {
-        slotRoot.Set(&own);
-    }
-    if (!canvasGroup.Get()) {
-        canvasGroup.Set(&own);
-    }
-    if (!referencesConfigured) {
-        for (std::size_t kind = 0; kind < texts.size(); ++kind) {
-            texts[kind].Set(own.FindChild(TextChildNames[kind]));
-        }
-        referencesConfigured.Set();
-    }
+    EnsureSlotReferences(Owner(), slotRoot, canvasGroup, texts, referencesConfigured, TextChildNames);
 }
 
 void CombatFloatingTextSlotView::Play(std::string_view value, std::string_view kind) {
