@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -98,6 +100,8 @@ public:
             throw std::runtime_error(fmt::format("No window can be opened: {}", SDL_GetError()));
         }
         renderer = CreateRenderer(window);
+        // For measuring: each painted frame is reported with the monotonic clock's seconds.
+        traceFrames = SDL_getenv("ZUVAZOVED_TRACE_FRAMES") != nullptr;
         painter.emplace(renderer, loop.GetStage().Assets().GetTypesetter());
         wakeEvent = SDL_RegisterEvents(1);
         loop.Scheduler().SetWakeUp([wake = wakeEvent] {
@@ -181,6 +185,10 @@ private:
         painter->Paint(loop.GetStage().Draws(), CurrentViewport());
         SDL_RenderPresent(renderer);
         needsPainting = false;
+        if (traceFrames) {
+            const std::chrono::duration<double> now = std::chrono::steady_clock::now().time_since_epoch();
+            std::fprintf(stderr, "frame %lld %.6f\n", ++framesPainted, now.count());
+        }
     }
 
     FrameLoop& loop;
@@ -191,6 +199,8 @@ private:
     Uint32 wakeEvent = 0;
     bool closed = false;
     bool needsPainting = true;
+    bool traceFrames = false;
+    long long framesPainted = 0;
     SDL_FingerID finger = 0;
     bool fingerDown = false;
 };
