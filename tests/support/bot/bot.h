@@ -182,7 +182,7 @@ private:
             playingWell = Roll(3) != 0;
             stretch = 20 + Roll(200);
         }
-        if (Roll(400) == 0 && world.Gate().IsGameplayStarted()) {
+        if (Roll(200) == 0 && world.Gate().IsGameplayStarted()) {
             Note("(reload)");
             ++coverage.reloads;
             world.stage.RequestSceneReload();
