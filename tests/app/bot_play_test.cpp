@@ -40,7 +40,7 @@ TEST(BotPlay, SeededGamesEndWithoutAFault) {
     std::cout << reached.Summary() << '\n';
     EXPECT_EQ(reached.pages.size(), 11u);
     EXPECT_EQ(reached.footerPanels.size(), 7u);
-    EXPECT_GE(reached.classes.size(), 5u);
+    EXPECT_EQ(reached.classes.size(), 6u);
     EXPECT_EQ(reached.hardcoreModes.size(), 2u);
     EXPECT_GT(reached.reloads, 0);
 }

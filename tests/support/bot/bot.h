@@ -163,6 +163,23 @@ private:
         if (!playingWell) {
             return controls[static_cast<std::size_t>(Roll(static_cast<int>(controls.size())))];
         }
+        // A player who has tried some classes likes to try another.
+        std::vector<engine::Element*> classButtons;
+        for (engine::Element* control : controls) {
+            if (control->Parent() && control->Parent()->name.starts_with("ClassCard")) {
+                classButtons.push_back(control);
+            }
+        }
+        std::vector<engine::Element*> untried;
+        for (std::size_t index = 0; index < classButtons.size(); ++index) {
+            if (!coverage.classes.contains(static_cast<int>(index))) {
+                untried.push_back(classButtons[index]);
+            }
+        }
+        if (!untried.empty()) {
+            // Each seed starts from a class of its own, so that a few seeds try them all.
+            return untried[(seed + coverage.classes.size()) % untried.size()];
+        }
         int total = 0;
         for (const engine::Element* control : controls) {
             total += Appeal(control->name);
