@@ -232,6 +232,9 @@ private:
         if (!world.log.errors.empty()) {
             return fmt::format("error in the log: {}", fmt::join(world.log.errors, " | "));
         }
+        // Only errors matter here; kept, the rest would grow without end over a long run.
+        world.log.infos.clear();
+        world.log.warnings.clear();
         if (!world.Gate().IsGameplayStarted()) {
             return std::nullopt;
         }
