@@ -6,11 +6,25 @@
 
 #include <gmock/gmock.h>
 
+#include "support/app/game_on_stage.h"
 #include "support/bot/bot.h"
 #include "support/state/test_game.h"
 
 namespace zuvazoved::test {
 namespace {
+
+struct BotFindings : GameOnStage, testing::Test {};
+
+/// A growth level without a stat bonus shows the level card beside the empty bonus card, which is then narrow.
+TEST_F(BotFindings, TheEmptyBonusTipFitsBesideTheLevelCard) {
+    Start();
+    GetGame().meta.metaGrowthLevels["g_mythic_w"] = 1;
+    ASSERT_TRUE(driver.Tap("RestartGame"));
+    ASSERT_TRUE(driver.IsShown("GrowthLevelCard"));
+    ASSERT_TRUE(driver.IsShown("PermanentGrowthCard/TipsText"));
+    EXPECT_THAT(driver.OverflowingTexts(), testing::IsEmpty());
+    EXPECT_THAT(driver.TruncatedTexts(), testing::IsEmpty());
+}
 
 long Setting(const char* name, long fallback) {
     const char* value = std::getenv(name);
