@@ -133,7 +133,8 @@ void DrainLife(const MechanicContext& context, const BossMechanicDef& mechanic) 
     Game& game = context.game;
     AddCombatLog(game, "🩸 {} 释放生命汲取。", context.Boss().name);
     const CombatNumber drained = ApplyLifeDrainToAllActiveAllies(game, mechanic.GetDmgPct(0.06f));
-    if (drained > 0) {
+    // A boss that thorns felled during its drain stays down.
+    if (drained > 0 && IsEnemyAlive(game, BossSlot)) {
         const CombatNumber heal = Max(1, drained * mechanic.GetHealPct(0.5f));
         HealEnemy(game, BossSlot, heal);
         AddCombatLog(game, "💚 {} 汲取恢复 {} 生命。", context.Boss().name, heal);

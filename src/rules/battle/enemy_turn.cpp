@@ -93,7 +93,8 @@ void ExecuteAttackSkill(Game& game, int enemyIndex, const EnemySkillDef& skill) 
         QueueSkillEffectForAllyTarget(game, target, kind);
         dealt += ApplyDamageToAllyTarget(game, target, roll.Damage, roll.IsCrit, enemyIndex);
     }
-    if (skill.LifestealPct > 0 && dealt > 0) {
+    // Thorns or a counter may have felled the attacker during its own hits: a fallen enemy drains nothing back.
+    if (skill.LifestealPct > 0 && dealt > 0 && IsEnemyAlive(game, enemyIndex)) {
         const CombatNumber heal = Max(1, dealt * skill.LifestealPct);
         QueueCombatSkillEffect(game, GetEnemyTargetKey(enemyIndex), "holy");
         HealEnemy(game, enemyIndex, heal);

@@ -110,5 +110,16 @@ TEST_F(BossMechanics, SilenceReachesThePlayerAndTheLivingMercenaries) {
     EXPECT_EQ(CountLogLines("🤐 魔王 释放沉默领域。"), 1);
 }
 
+TEST_F(BossMechanics, ABossFelledByThornsDuringItsDrainStaysDown) {
+    GivePassive(game, "荆棘铠甲");
+    game.battle.activeBossMechanics = {{.Type = "drain_life"}};
+    Boss().hp = 1;
+    CheckInTurn(3);
+    // A drain of 6 % of 1000 throws 4 back, which fells the boss before it could heal by half of the 60.
+    EXPECT_EQ(game.character.playerHp, 1000 - 60);
+    EXPECT_EQ(Boss().hp, 0);
+    EXPECT_EQ(CountLogLines("汲取恢复"), 0);
+}
+
 }  // namespace
 }  // namespace zuvazoved::test

@@ -126,5 +126,18 @@ TEST_F(EnemyTurn, LifestealHealsByWhatTheHitsDealt) {
     EXPECT_EQ(enemy.hp, 500 + dealt * 0.6f);
 }
 
+TEST_F(EnemyTurn, AnAttackerFelledByThornsDrainsNothingBack) {
+    GivePassive(game, "荆棘铠甲");
+    EnemySlot& enemy = SetEnemy(0, "食尸鬼", 1000, 100);
+    enemy.hp = 1;
+    random.values = {0.5f, 0};  // no crit, the lowest spread
+    ExecuteEnemySkill(game, 0, GetEnemySkill("e_lifedrain"));
+    // ⌊100 × 100 × 1.15 / (100 + 2 × 10)⌋ = 95, × 0.95 = 90 taken and 7 thrown back: the ghoul falls before it
+    // could drain 54 of the 90.
+    EXPECT_EQ(game.character.playerHp, 1000 - 90);
+    EXPECT_EQ(enemy.hp, 0);
+    EXPECT_EQ(CountLogLines("吸取生命"), 0);
+}
+
 }  // namespace
 }  // namespace zuvazoved::test
