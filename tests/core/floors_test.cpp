@@ -1,5 +1,7 @@
 #include "core/floors.h"
 
+#include <deque>
+
 #include <gtest/gtest.h>
 
 #include "support/core/run_fixture.h"
@@ -74,6 +76,46 @@ TEST_F(Floors, FightsAndPoolEventsNeverRunThreeInARow) {
             EXPECT_EQ(kinds.find("FFF"), std::string::npos) << kinds;
             EXPECT_EQ(kinds.find("PPP"), std::string::npos) << kinds;
         }
+    }
+}
+
+/// "F" for a fight, "E" for an elite fight and "P" for a pool event, leaving out the shop, the tavern and the boss.
+std::string Kinds(const std::vector<TowerEventData>& events) {
+    std::string kinds;
+    for (const TowerEventData& event : events) {
+        if (event.Type == "combat") {
+            kinds += event.Id == "evt_combat_elite" ? 'E' : 'F';
+        } else if (event.Type != "boss" && event.Id != "evt_item_shop" && event.Id != "evt_tavern") {
+            kinds += 'P';
+        }
+    }
+    return kinds;
+}
+
+TEST_F(Floors, EliteOddsAndTheOrderOfKindsFollowTheirDraws) {
+    struct Case {
+        int floor;
+        std::deque<int> rolls;  ///< Tavern and shop (1 present, 100 absent), then one for each fight.
+        std::deque<float> values;
+        std::string kinds;
+    };
+    const Case cases[] = {
+        // 3 × F + 10 up to 40: 16 on floor 2, and 40 from floor 10 on.
+        {2, {100, 100, 16, 17}, {0.49f, 0.34f}, "EFPPP"},
+        {10, {100, 100, 40, 41, 40}, {0.49f, 0.34f, 0.5f}, "EFPEPP"},
+        // One fight and two pool events: the fight comes first below 0.5, then second below 0.65, else last.
+        {2, {1, 1, 100}, {0.49f}, "FPP"},
+        {2, {1, 1, 100}, {0.5f, 0.64f}, "PFP"},
+        {2, {1, 1, 100}, {0.5f, 0.65f}, "PPF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kinds);
+        TestGame scripted;
+        scripted.game.run.runFloor = c.floor;
+        scripted.random.integers = c.rolls;
+        scripted.random.values = c.values;
+        EXPECT_EQ(Kinds(BuildDefaultFloorEvents(scripted.game)), c.kinds);
+        EXPECT_TRUE(scripted.random.values.empty());
     }
 }
 
