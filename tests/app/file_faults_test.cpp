@@ -91,7 +91,6 @@ struct Session {
     void ContinueAndSettle() {
         TapIfShown("ContinueGame");
         TapIfShown("ReincarnateBtn");
-
         TapIfShown("ReincarnateConfirm");
     }
 };
