@@ -32,6 +32,9 @@ inline constexpr float DefaultAudioVolume = 0.3f;
 struct ShellState {
     std::string playerDisplayName{DefaultPlayerDisplayName};
     std::string tapAccountStorageKey;  ///< Scopes the names of the save files; empty without an account.
+    /// The saves from before accounts may not all have been copied to this account. Until a later start finishes the
+    /// copy, the account's own files are left alone: a file written now would stand in the copy's way for good.
+    bool legacySavesUncopied = false;
     bool awakeCompleted = false;
 
     /// Chooses the run's save file and turns growth and enhancement off. It outlasts the run that set it.

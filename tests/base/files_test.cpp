@@ -1,7 +1,10 @@
 #include <csignal>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/disk_file_store.h"
 #include "base/json.h"
@@ -63,6 +66,43 @@ TEST(DiskFileStore, AWriteThatFailsHalfwayKeepsTheOldFile) {
     }
     EXPECT_EQ(store.Read("save"), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(DiskFileStore, AWriteWhoseRenameFailsLeavesNoTemporaryFileBehind) {
+    const test::TemporaryFolder folder;
+    std::filesystem::create_directories(folder.Path() / "save" / "inside");
+    EXPECT_THROW(DiskFileStore(folder.Path()).Write("save", "new"), FileError);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "save" / "inside"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(DiskFileStore, AKillAtAnyStepOfAWriteLeavesTheOldFileOrTheNewOne) {
+    const test::TemporaryFolder folder;
+    const std::string first(1 << 20, 'a');
+    const std::string second(1 << 20, 'b');
+    DiskFileStore(folder.Path()).Write("save", first);
+    // Each child writes the two contents in turn until it is killed, at a different moment each time.
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                DiskFileStore store(folder.Path());
+                for (int count = 0;; ++count) {
+                    store.Write("save", count % 2 == 0 ? second : first);
+                }
+            } catch (...) {
+                _exit(1);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(15 + 9 * attempt));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "the child stopped writing by itself";
+        const std::optional<std::string> content = DiskFileStore(folder.Path()).Read("save");
+        EXPECT_TRUE(content == first || content == second) << attempt;
+    }
 }
 
 TEST(DiskFileStore, AnUnreadableFileIsNotMistakenForAnAbsentOne) {

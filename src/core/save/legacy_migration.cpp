@@ -80,6 +80,8 @@ void MigrateLegacySaveFilesForTapAccount(Game& game) {
         owner.migrated = true;
         WriteOwnerMarker(game, owner);
     } catch (const std::exception& error) {
+        // A disk that failed may work at the next start, which copies what is missing; a damaged marker will not heal.
+        game.shell.legacySavesUncopied = dynamic_cast<const FileError*>(&error) != nullptr;
         LogWarning("[TapTap] Legacy save migration failed: {}", ErrorTypeName(error));
     }
 }

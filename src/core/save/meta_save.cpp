@@ -191,8 +191,16 @@ void LoadMetaProgress(Game& game) {
     game.meta = MetaProgress{};
     const std::string name = GetMetaProgressFileName(game);
     bool metaProgressMigrationPending = false;
+    std::optional<std::string> text;
     try {
-        const std::optional<std::string> text = game.files.Read(name);
+        text = game.files.Read(name);
+    } catch (const FileError& error) {
+        // Nothing is known of what it holds, so it stays where it is and nothing is written over it.
+        LogWarning("[ZuvazoVed] Failed to load meta progress: {}", error.what());
+        game.meta.fileIsUnread = true;
+        return;
+    }
+    try {
         if (!text || IsBlank(*text)) {
             return;
         }
@@ -212,6 +220,11 @@ SaveOutcome SaveMetaProgress(Game& game) {
     if (game.meta.fileIsUnread) {
         LogWarning("[ZuvazoVed] Failed to save meta progress: {}", UnreadFileCause);
         return SaveOutcome::Failure(UnreadFileCause);
+    }
+    if (SaveOutcome refused = CheckAccountFilesWritable(game); !refused) {
+        LogWarning("[ZuvazoVed] Failed to save meta progress: {}",
+                   refused.failureText.substr(SaveFailurePrefix.size()));
+        return refused;
     }
     try {
         game.files.Write(GetMetaProgressFileName(game), Encode(game).Print());

@@ -14,9 +14,11 @@ namespace zuvazoved {
 
 SaveOutcome SaveRunStateToDisk(Game& game, bool updateFooterMessage) {
     const bool hardcore = game.shell.currentRunHardcoreMode;
-    SaveOutcome outcome;
+    SaveOutcome outcome = CheckAccountFilesWritable(game);
     try {
-        game.files.Write(GetRunSaveFileName(game, hardcore), EncodeRunSave(CaptureRun(game)).Print());
+        if (outcome) {
+            game.files.Write(GetRunSaveFileName(game, hardcore), EncodeRunSave(CaptureRun(game)).Print());
+        }
     } catch (const std::exception& error) {
         outcome = SaveOutcome::Failure(error.what());
     }
@@ -31,10 +33,19 @@ SaveOutcome SaveRunStateToDisk(Game& game, bool updateFooterMessage) {
 }
 
 bool HasRunSaveFile(const Game& game, bool hardcoreMode) {
-    return game.files.Exists(GetRunSaveFileName(game, hardcoreMode));
+    try {
+        return game.files.Exists(GetRunSaveFileName(game, hardcoreMode));
+    } catch (const FileError&) {
+        // A file that cannot be examined may still hold the run: offering to continue it lets the load say why not.
+        return true;
+    }
 }
 
 void ClearRunSaveFile(Game& game, bool hardcoreMode) {
+    if (const SaveOutcome refused = CheckAccountFilesWritable(game); !refused) {
+        LogWarning("[ZuvazoVed] Failed to clear run save: {}", refused.failureText.substr(SaveFailurePrefix.size()));
+        return;
+    }
     try {
         game.files.Remove(GetRunSaveFileName(game, hardcoreMode));
     } catch (const std::exception& error) {

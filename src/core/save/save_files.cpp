@@ -24,6 +24,11 @@ std::string GetMetaProgressFileName(const Game& game) {
     return BuildAccountScopedSaveFileName(game, MetaProgressFileName);
 }
 
+SaveOutcome CheckAccountFilesWritable(const Game& game) {
+    return game.shell.legacySavesUncopied ? SaveOutcome::Failure("旧存档尚未迁移完成，本次未写入进度。")
+                                          : SaveOutcome{};
+}
+
 std::string GetRunSavePath(const Game& game, bool hardcoreMode) {
     return game.files.PathOf(GetRunSaveFileName(game, hardcoreMode));
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/save/save_outcome.h"
 #include "state/game.h"
 
 // The names of the save files. Each account has its own runs and meta progress; the quick-select settings and the
@@ -21,6 +22,9 @@ std::string BuildAccountScopedSaveFileName(const Game& game, std::string_view le
 
 std::string GetRunSaveFileName(const Game& game, bool hardcoreMode);
 std::string GetMetaProgressFileName(const Game& game);
+
+/// A failure while the account's files must be left alone (see `legacySavesUncopied`).
+SaveOutcome CheckAccountFilesWritable(const Game& game);
 
 /// Where the file is, for the player to read.
 std::string GetRunSavePath(const Game& game, bool hardcoreMode);

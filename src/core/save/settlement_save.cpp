@@ -27,6 +27,9 @@ SaveOutcome SaveSettlement(Game& game, const MetaProgress& settled) {
     const bool hardcore = game.shell.currentRunHardcoreMode;
     const std::string runName = GetRunSaveFileName(game, hardcore);
     const std::string aside = SettlingName(runName, SettledRuns(game.meta, hardcore));
+    if (SaveOutcome refused = CheckAccountFilesWritable(game); !refused) {
+        return refused;
+    }
     bool setAside = false;
     try {
         if (game.files.Exists(runName)) {
@@ -62,7 +65,7 @@ SaveOutcome SaveSettlement(Game& game, const MetaProgress& settled) {
 }
 
 void RecoverInterruptedSettlements(Game& game) {
-    if (game.meta.fileIsUnread) {
+    if (game.meta.fileIsUnread || game.shell.legacySavesUncopied) {
         return;
     }
     for (const bool hardcore : {false, true}) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "base/json.h"
+#include "core/save/meta_save.h"
+#include "core/save/run_save.h"
 #include "support/base/captured_log.h"
 #include "support/state/test_game.h"
 
@@ -81,6 +83,31 @@ TEST_F(LegacyMigrationTest, AFailureLogsTheKindOfErrorAndCopiesNoMore) {
     files.StopFailing();
     SignIn(First);
     EXPECT_EQ(files.contents.at("zuvazoved_aaaaaaaaaaaaaaaa_meta_progress.json"), "meta");
+}
+
+TEST_F(LegacyMigrationTest, UntilTheCopiesAreMadeTheAccountsOwnFilesAreLeftAlone) {
+    files.FailWrites("aaaaaaaaaaaaaaaa_run");
+    SignIn(First);
+    files.StopFailing();
+    // A file written now would keep the copy out at the next start, and the old run and points with it.
+    EXPECT_EQ(SaveRunStateToDisk(game, false).failureText, "存档失败：旧存档尚未迁移完成，本次未写入进度。");
+    EXPECT_FALSE(SaveMetaProgress(game));
+    EXPECT_FALSE(files.contents.contains("zuvazoved_aaaaaaaaaaaaaaaa_run_save.json"));
+    EXPECT_FALSE(files.contents.contains("zuvazoved_aaaaaaaaaaaaaaaa_meta_progress.json"));
+
+    game.shell.legacySavesUncopied = false;
+    SignIn(First);
+    EXPECT_EQ(files.contents.at("zuvazoved_aaaaaaaaaaaaaaaa_run_save.json"), "run");
+    EXPECT_EQ(files.contents.at("zuvazoved_aaaaaaaaaaaaaaaa_meta_progress.json"), "meta");
+    EXPECT_TRUE(SaveRunStateToDisk(game, false));
+}
+
+TEST_F(LegacyMigrationTest, ADamagedMarkerCopiesNothingButLocksNoFiles) {
+    files.contents["zuvazoved_legacy_save_owner.json"] = "{\"accountKey\": ";
+    SignIn(First);
+    EXPECT_FALSE(game.shell.legacySavesUncopied) << "it would fail the same way at every start";
+    EXPECT_FALSE(files.contents.contains("zuvazoved_aaaaaaaaaaaaaaaa_run_save.json"));
+    EXPECT_TRUE(SaveRunStateToDisk(game, false));
 }
 
 }  // namespace
