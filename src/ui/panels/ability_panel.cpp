@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "base/saturating.h"
 #include "content/palette.h"
 #include "core/character/ability_commands.h"
 #include "rules/character/ability_points.h"
@@ -44,7 +45,8 @@ void BindAbilityRowPrefab(Game& game, const Element& card, AbilityRow stat) {
         return;
     }
     const int staged = GetPendingAbilityPointValue(game, stat.key);
-    SetPrefabText(row, "ApText", fmt::format("{}  +{}%", stat.label, GetAbilityPointValue(game, stat.key) + staged),
+    SetPrefabText(row, "ApText",
+                  fmt::format("{}  +{}%", stat.label, SaturatingAdd(GetAbilityPointValue(game, stat.key), staged)),
                   palette::textMain);
     const bool canStage = game.character.runSkillPoints - GetTotalPendingAbilityPoints(game) > 0;
     BindPrefabButton(game.host, row, "AddOne",

@@ -1,6 +1,7 @@
 #include "ui/combat/effect_slot_views.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -87,6 +88,39 @@ TEST_F(EffectSlots, ABurstRisesSpreadsAndFadesThenPutsEverythingBack) {
         EXPECT_EQ(Graphic(name).placement.scale, (Vec2{1, 1})) << name;
         EXPECT_FLOAT_EQ(Graphic(name).placement.rotation, 10) << name;
     }
+}
+
+TEST_F(EffectSlots, HalfWayEveryPartStandsWhereItsCurveSays) {
+    burst->duration = 1;
+    burst->Play("fire");
+    stage.Animate(0.5f);
+    // t = 0.5: eased 0.75, the pop is gone, a graphic's factor is 1.3 + (0.72 - 1.3) x 0.5 = 1.01.
+    EXPECT_FLOAT_EQ(burstSlot.placement.AnchoredPosition().y, 200 + 40 * 0.75f);
+    EXPECT_FLOAT_EQ(burstSlot.placement.scale.x, 1);
+    EXPECT_FLOAT_EQ(burstSlot.alpha, 0.5f);
+
+    const Element& main = Graphic("FireEffect");
+    EXPECT_FLOAT_EQ(main.placement.AnchoredPosition().x, 5);
+    EXPECT_FLOAT_EQ(main.placement.AnchoredPosition().y, 7 + 70 * 0.75f);
+    EXPECT_FLOAT_EQ(main.placement.scale.x, 1.01f);
+    EXPECT_FLOAT_EQ(main.placement.rotation, 10 + 0.35f * 135 * 0.5f);
+
+    const Element& accent = Graphic("ImpactEffect");
+    const float length = std::sqrt(0.65f * 0.65f + 0.5f * 0.5f);
+    EXPECT_NEAR(accent.placement.AnchoredPosition().x, 5 - 16 - 0.65f / length * 70 * 0.75f, 1e-3);
+    EXPECT_NEAR(accent.placement.AnchoredPosition().y, 7 - 2 + 0.5f / length * 70 * 0.75f, 1e-3);
+    EXPECT_FLOAT_EQ(accent.placement.scale.x, 0.58f * 1.01f);
+    EXPECT_FLOAT_EQ(accent.placement.rotation, 10 - 28 - 135 * 0.5f);
+
+    text->Play("-7", "crit");
+    stage.Animate(0.075f);
+    // Half of the crit's pop is gone at t = 0.075, and the text has risen 1 - 0.925² of its distance.
+    EXPECT_FLOAT_EQ(textSlot.placement.scale.x, 1.3f + (1 - 1.3f) * 0.5f);
+    EXPECT_NEAR(textSlot.placement.AnchoredPosition().y, 60 + 140 * (1 - 0.925f * 0.925f), 1e-3);
+    stage.Animate(0.725f);
+    EXPECT_FLOAT_EQ(textSlot.placement.scale.x, 1);
+    EXPECT_NEAR(textSlot.placement.AnchoredPosition().y, 60 + 140 * (1 - 0.2f * 0.2f), 1e-3);
+    EXPECT_NEAR(textSlot.alpha, 1 - (0.8f - 0.6f) / 0.4f, 1e-5) << "half way through the fade";
 }
 
 TEST_F(EffectSlots, AnUnknownKindPlaysASlashWithItsTwoAccents) {

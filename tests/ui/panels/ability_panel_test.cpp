@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "panel_stage.h"
@@ -49,6 +51,13 @@ TEST_F(AbilityPanel, CommittedAndStagedPointsAddUpOnTheRow) {
     EXPECT_EQ(Text("AbilityResetAll"), "全部重置（返还 2 技能点）");
     ASSERT_TRUE(driver.Tap("AbilityCommitAll"));
     EXPECT_EQ(game.shell.footerMessage, "已提交全部能力加点 1 点，属性已更新并写入存档。");
+}
+
+TEST_F(AbilityPanel, ARowWhoseSumPassesTheIntegerRangeStopsAtItsTop) {
+    game.character.abilityPoints[StatKey("spd")] = std::numeric_limits<int>::max() - 1;
+    game.character.pendingAbilityPoints[StatKey("spd")] = 3;
+    Open(FooterFeaturePanel::Ability);
+    EXPECT_EQ(Text("ApRowspd/ApText"), "速度  +2147483647%");
 }
 
 TEST_F(AbilityPanel, ACommitWhoseSaveFailedSaysSo) {

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "content/mercenaries.h"
 #include "content/palette.h"
 #include "panel_stage.h"
 #include "rules/character/mercenary_roster.h"
@@ -42,8 +41,7 @@ TEST_F(MercenaryPanel, ShowsTheRosterInFightingOrder) {
     EXPECT_EQ(Text("MercUnit2/MercExpText"), "EXP 99/30");
     EXPECT_EQ(driver.Find("MercUnit2/MercExpFill")->image->fillAmount, 1.0f);
 
-    const int cost = GetMercQualityDef("blue").recruitCostBase / 2;
-    EXPECT_EQ(Text("MercUnit1/MercReviveBtn"), fmt::format("复活 ({}金)", cost));
+    EXPECT_EQ(Text("MercUnit1/MercReviveBtn"), "复活 (75金)") << "half of the 150 that a blue recruit costs";
     EXPECT_TRUE(Interactable("MercUnit1/MercReviveBtn"));
     EXPECT_FALSE(Interactable("MercUnit0/MercReviveBtn"));
     EXPECT_FALSE(Interactable("MercUnit0/MercUpBtn"));
@@ -62,7 +60,7 @@ TEST_F(MercenaryPanel, MovesRevivesAndDismissesByTaps) {
     ASSERT_TRUE(driver.Tap("MercUnit2/MercReviveBtn"));
     EXPECT_TRUE(game.character.hiredMercenaries[2].alive);
     EXPECT_EQ(game.shell.footerMessage, "佣兵【夜枭】已复活。");
-    EXPECT_EQ(game.run.runGold, 500 - GetMercQualityDef("blue").recruitCostBase / 2);
+    EXPECT_EQ(game.run.runGold, 500 - 75);
 
     game.shell.footerMessage = "之前的消息";
     ASSERT_TRUE(driver.Tap("MercUnit0/MercDismissBtn"));
