@@ -111,18 +111,35 @@ TEST_F(BattleSetup, TheHuntersEyeEndsWithItsBattle) {
 TEST_F(BattleSetup, ThePlayersSkillBookFollowsTheArchetypeOfTheClass) {
     struct Row {
         ClassId classId;
+        ClassId promotion;
         SkillName basic;
     };
+    // A promotion takes the set of its own archetype, which need not be that of its base class.
     const Row rows[] = {
-        {"warrior", "斩击"}, {"vampire", "斩击"}, {"mage", "奥术弹"}, {"priest", "圣光弹"}, {"assassin", "射击"}};
-    for (const auto& [classId, basic] : rows) {
+        {"warrior", {}, "斩击"},
+        {"vampire", {}, "斩击"},
+        {"mage", {}, "奥术弹"},
+        {"priest", {}, "圣光弹"},
+        {"assassin", {}, "射击"},
+        {"vampire", "nighthexer", "奥术弹"},
+        {"vampire", "bloodlord", "斩击"},
+        {"priest", "inquisitor", "圣光弹"},
+        {"assassin", "venomancer", "射击"},
+        {"mage", "chronomancer", "奥术弹"},
+    };
+    for (const auto& [classId, promotion, basic] : rows) {
         game.character.selectedClassIndex = classId.Index();
+        game.character.promoted = static_cast<bool>(promotion);
+        game.character.promotedClassId = promotion;
         game.battle.playerSkillBook.clear();
         BuildPlayerSkillBook(game);
-        EXPECT_TRUE(game.battle.playerSkillBook.contains(basic)) << classId;
-        EXPECT_TRUE(game.battle.playerSkillBook.contains(SkillName("审判"))) << classId;
+        EXPECT_TRUE(game.battle.playerSkillBook.contains(basic)) << classId << " " << promotion;
+        EXPECT_TRUE(game.battle.playerSkillBook.contains(SkillName("审判"))) << classId << " " << promotion;
+        EXPECT_EQ(game.battle.playerSkillBook.size(), 7u + 24u) << classId << " " << promotion;
     }
     game.character.selectedClassIndex = -1;
+    game.character.promoted = false;
+    game.character.promotedClassId = {};
     game.battle.playerSkillBook.clear();
     BuildPlayerSkillBook(game);
     EXPECT_TRUE(game.battle.playerSkillBook.contains(SkillName("射击")));
