@@ -76,12 +76,10 @@ public:
 
     /// From now on the object shows, saves and hears nothing more: the scene is reloaded for another account.
     void RetireForSceneReload();
-    bool IsRetired() const { return retired; }
 
     const std::shared_ptr<platform::ITapLeaderboardService>& TapLeaderboardService() const {
         return tapLeaderboardService;
     }
-    ui::RewardedAdPrompt* AdPrompt() const { return adPrompt.get(); }
     ui::LeaderboardPanelController* LeaderboardPanel() const {
         return leaderboardPanelLoader ? leaderboardPanelLoader->Controller() : nullptr;
     }

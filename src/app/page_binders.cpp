@@ -32,10 +32,6 @@ constexpr auto Binders = std::to_array<PageBinderEntry>({
 
 }  // namespace
 
-std::span<const PageBinderEntry> PageBinders() {
-    return Binders;
-}
-
 ui::PageBinder FindPageBinder(ScreenPage page) {
     for (const PageBinderEntry& entry : Binders) {
         if (entry.page == page) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,9 +12,6 @@ struct PageBinderEntry {
     ScreenPage page;
     ui::PageBinder binder;
 };
-
-/// The binder of every page but the main menu, which the title menu serves.
-std::span<const PageBinderEntry> PageBinders();
 
 /// Null for a page that has none.
 ui::PageBinder FindPageBinder(ScreenPage page);

@@ -41,7 +41,6 @@ public:
     bool BlocksGameplay() const;
 
     bool IsGameplayStarted() const { return gameplayStarted; }
-    bool IsPausedByGate() const { return pausedByGate; }
 
 private:
     bool ValidateSceneConfiguration();

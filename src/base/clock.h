@@ -39,8 +39,6 @@ public:
 
     void Advance(double seconds);
 
-    /// Moves the time of day alone, as a person changing the device's clock would.
-    void SetUtcNow(UtcTime now) { utcAtStartup = now - elapsed.load(); }
     void SetUtcOffset(std::chrono::minutes offset) { utcOffset = offset; }
 
 private:

@@ -16,10 +16,6 @@ int SaturatingFloorToInt(double value) {
     return SaturateWholeNumber(std::floor(value));
 }
 
-int SaturatingCeilToInt(double value) {
-    return SaturateWholeNumber(std::ceil(value));
-}
-
 int SaturatingRoundToInt(double value) {
     return SaturateWholeNumber(std::round(value));
 }

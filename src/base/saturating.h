@@ -37,7 +37,6 @@ constexpr void Increase(int& total, int amount = 1) {
 }
 
 int SaturatingFloorToInt(double value);
-int SaturatingCeilToInt(double value);
 
 /// Halves go away from zero: 2.5 gives 3.
 int SaturatingRoundToInt(double value);

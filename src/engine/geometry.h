@@ -36,8 +36,6 @@ struct Rect {
         return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
     }
 
-    constexpr Rect Grown(float margin) const { return {min - Vec2{margin, margin}, max + Vec2{margin, margin}}; }
-
     constexpr Rect Intersection(const Rect& other) const {
         return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
                 {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};

@@ -7,6 +7,7 @@
 #include FT_STROKER_H
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -155,7 +156,6 @@ FontSet::FontSet() : freeType(std::make_unique<FreeTypeLibrary>()) {
         hb_font_set_scale(face->font, scale, scale);
         face->coverage = hb_set_create();
         hb_face_collect_unicodes(face->face, face->coverage);
-        files.push_back(face->found.file);
         faces.push_back(std::move(face));
     }
 }

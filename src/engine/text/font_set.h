@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -21,7 +20,6 @@ public:
     FontSet& operator=(const FontSet&) = delete;
 
     int Count() const;
-    const std::vector<std::filesystem::path>& Files() const { return files; }
 
     /// Positions come out in units of the em.
     hb_font_t* ShapingFont(int font) const;
@@ -39,7 +37,6 @@ private:
     struct Face;
 
     std::vector<std::unique_ptr<Face>> faces;
-    std::vector<std::filesystem::path> files;
     struct FreeTypeLibrary;
     std::unique_ptr<FreeTypeLibrary> freeType;
 };

@@ -119,10 +119,6 @@ bool Typesetter::HasGlyph(char32_t codePoint) {
     return false;
 }
 
-const std::vector<std::filesystem::path>& Typesetter::FontFiles() const {
-    return impl->fonts.Files();
-}
-
 GlyphBitmap Typesetter::Rasterize(int font, std::uint32_t glyphIndex, float pixelSize, float strokePixels) {
     return impl->fonts.Rasterize(font, glyphIndex, pixelSize, strokePixels);
 }

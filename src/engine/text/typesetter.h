@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,9 +71,6 @@ public:
 
     /// Whether some font has a glyph for the code point.
     bool HasGlyph(char32_t codePoint);
-
-    /// For painting: the font files in the order of fallback.
-    const std::vector<std::filesystem::path>& FontFiles() const;
 
     /// The glyph drawn at `pixelSize` pixels to the em; with `strokePixels` above 0, the ring of that width around it.
     /// A colour emoji is scaled smoothly from its bitmap and never stroked.

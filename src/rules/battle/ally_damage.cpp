@@ -19,14 +19,6 @@
 namespace zuvazoved {
 namespace {
 
-CombatNumber AtLeastOne(const CombatNumber& value) {
-    return Max(1, value);
-}
-
-float Boost(const Game& game, TalentPassiveId passive) {
-    return GetSelectedTalentBoostByPassive(game, passive);
-}
-
 struct Dodge {
     std::string_view logLine;
     std::string_view word;
@@ -49,9 +41,11 @@ bool TryDodge(Game& game, bool isCrit, int attackerEnemyIndex) {
     } else if (HasPassive(game, "残影闪避") && roll(0.12f)) {
         game.battle.counters.passiveSwiftBladePrimed = true;
         dodge = Dodge{"💨 残影闪避触发，下次攻击必定暴击。", "残影闪避!"};
-    } else if (HasSelectedTalentPassive(game, "dodge_master") && roll(0.1f * Boost(game, "dodge_master"))) {
+    } else if (HasSelectedTalentPassive(game, "dodge_master") &&
+               roll(0.1f * GetSelectedTalentBoostByPassive(game, "dodge_master"))) {
         dodge = Dodge{"💨 闪避大师触发，你 完全闪避了这次攻击。", "闪避大师!"};
-    } else if (isCrit && HasSelectedTalentPassive(game, "lucky_dodge") && roll(0.35f * Boost(game, "lucky_dodge"))) {
+    } else if (isCrit && HasSelectedTalentPassive(game, "lucky_dodge") &&
+               roll(0.35f * GetSelectedTalentBoostByPassive(game, "lucky_dodge"))) {
         dodge = Dodge{"🍀 幸运闪避触发，你 闪避了这次暴击。", "幸运闪避!"};
     }
     if (dodge) {
@@ -64,20 +58,22 @@ CombatNumber ReducePlayerDamage(const Game& game, CombatNumber damage) {
     const CharacterState& character = game.character;
     const int adaptStacks = game.battle.counters.combatAdaptStacks;
     if (HasSelectedTalentPassive(game, "adapt") && adaptStacks > 0) {
-        damage = AtLeastOne(damage * (1 - 0.08f * static_cast<float>(adaptStacks) * Boost(game, "adapt")));
+        damage = Max(
+            1, damage * (1 - 0.08f * static_cast<float>(adaptStacks) * GetSelectedTalentBoostByPassive(game, "adapt")));
     }
     if (HasSelectedTalentPassive(game, "thick_skin")) {
         const CombatNumber threshold = character.playerMaxHp * 0.15f;
         if (damage > threshold) {
-            damage = threshold + (damage - threshold) * (1 - 0.3f * Boost(game, "thick_skin"));
+            damage =
+                threshold + (damage - threshold) * (1 - 0.3f * GetSelectedTalentBoostByPassive(game, "thick_skin"));
         }
     }
     if (HasSelectedTalentPassive(game, "last_stand") && character.playerHp > 0 &&
         character.playerHp < character.playerMaxHp * 0.2f) {
-        damage = AtLeastOne(damage * (1 - 0.5f * Boost(game, "last_stand")));
+        damage = Max(1, damage * (1 - 0.5f * GetSelectedTalentBoostByPassive(game, "last_stand")));
     }
     if (HasSelectedTalentPassive(game, "god_slayer") && IsCurrentCombatBoss(game)) {
-        damage = AtLeastOne(damage * (1 - 0.2f * Boost(game, "god_slayer")));
+        damage = Max(1, damage * (1 - 0.2f * GetSelectedTalentBoostByPassive(game, "god_slayer")));
     }
     return damage;
 }
@@ -87,7 +83,7 @@ void TryReflectWithShield(Game& game, const CombatNumber& damage) {
         !IsAnyEnemyAlive(game)) {
         return;
     }
-    const CombatNumber reflected = AtLeastOne(damage * 0.15f * Boost(game, "shield_reflect"));
+    const CombatNumber reflected = Max(1, damage * 0.15f * GetSelectedTalentBoostByPassive(game, "shield_reflect"));
     ApplyDamageToEnemy(game, reflected, false);
     AddCombatLog(game, "🛡️ 荆棘护盾反弹 {} 伤害。", reflected);
 }
@@ -114,7 +110,7 @@ bool TrySurviveWithLastStand(Game& game, const CombatNumber& damage) {
     }
     used = true;
     character.playerHp = 1;
-    const CombatNumber shield = AtLeastOne(character.playerMaxHp * 0.2f);
+    const CombatNumber shield = Max(1, character.playerMaxHp * 0.2f);
     character.playerShield += shield;
     AddCombatLog(game, "💀 孤注一掷触发！保留 1 HP，并获得 {} 护盾。", shield);
     QueueCombatFloatingText(game, PlayerTargetKey, "1 HP!", "dodge");
@@ -140,31 +136,31 @@ void GrowDefensiveStacks(Game& game) {
 
 void StrikeBack(Game& game, const CombatNumber& damage) {
     if (HasPassive(game, "荆棘铠甲") && IsAnyEnemyAlive(game)) {
-        const CombatNumber reflected = AtLeastOne(damage * 0.08f);
+        const CombatNumber reflected = Max(1, damage * 0.08f);
         ApplyDamageToEnemy(game, reflected, false);
         AddCombatLog(game, "🌿 荆棘铠甲反弹 {} 伤害。", reflected);
     }
     if (HasSelectedTalentPassive(game, "thorn_minor") && IsAnyEnemyAlive(game)) {
-        const CombatNumber reflected = AtLeastOne(damage * 0.05f * Boost(game, "thorn_minor"));
+        const CombatNumber reflected = Max(1, damage * 0.05f * GetSelectedTalentBoostByPassive(game, "thorn_minor"));
         ApplyDamageToEnemy(game, reflected, false);
         AddCombatLog(game, "🌵 荆棘体质反弹 {} 伤害。", reflected);
     }
     if (HasSelectedTalentPassive(game, "counter_30pct") && game.character.playerHp > 0 && IsAnyEnemyAlive(game)) {
-        const float boost = Boost(game, "counter_30pct");
+        const float boost = GetSelectedTalentBoostByPassive(game, "counter_30pct");
         if (game.random.Value() < 0.25f * boost) {
-            const CombatNumber counter = AtLeastOne(game.battle.playerAtk * 0.5f * boost);
+            const CombatNumber counter = Max(1, game.battle.playerAtk * 0.5f * boost);
             ApplyDamageToEnemy(game, counter, false);
             AddCombatLog(game, "⚔️ 以牙还牙触发，反击造成 {} 伤害。", counter);
         }
     }
     BuffState* stance = game.battle.playerBuffs.find(BuffId("counter_stance"));
     if (stance && stance->Stacks > 0 && IsAnyEnemyAlive(game)) {
-        const CombatNumber counter = AtLeastOne(game.battle.playerAtk * 0.8f);
+        const CombatNumber counter = Max(1, game.battle.playerAtk * 0.8f);
         --stance->Stacks;
         const CombatNumber dealt = ApplyDamageToEnemy(game, counter, false);
         AddCombatLog(game, "⚔️ 反击姿态触发，对敌人造成 {} 伤害。", counter);
         if (dealt > 0 && HasActivePrototypeSet(game, BerserkerSetName)) {
-            HealPlayerFromTalent(game, AtLeastOne(dealt * 0.1f), BerserkerSetName);
+            HealPlayerFromTalent(game, Max(1, dealt * 0.1f), BerserkerSetName);
         }
     }
 }
@@ -195,7 +191,7 @@ CombatNumber ApplyDamageToPlayer(Game& game, const CombatNumber& damage, bool is
         return 0;
     }
     if (HasPassive(game, "钢铁意志") && character.playerHp <= character.playerMaxHp * 0.3f) {
-        remaining = AtLeastOne(remaining * 0.85f);
+        remaining = Max(1, remaining * 0.85f);
     }
     if (TrySurviveWithLastStand(game, remaining)) {
         return remaining;
@@ -223,7 +219,7 @@ CombatNumber ApplyDamageToMercenary(Game& game, int rosterIndex, const CombatNum
     const CombatTargetKey key = GetMercenaryTargetKey(rosterIndex);
     const CombatNumber max = GetMercenaryMaxHp(game, merc);
     const CombatNumber current = Clamp(merc.currentHp, 0, max);
-    CombatNumber remaining = AtLeastOne(damage);
+    CombatNumber remaining = Max(1, damage);
 
     CombatNumber absorbed = 0;
     if (merc.currentShield > 0) {

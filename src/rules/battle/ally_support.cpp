@@ -9,10 +9,6 @@
 namespace zuvazoved {
 namespace {
 
-CombatNumber AtLeastOne(const CombatNumber& value) {
-    return Max(1, value);
-}
-
 bool IsBelowCriticalHealth(const Game& game, CombatAllyTarget target) {
     return GetAllyTargetCurrentHp(game, target) <= GetAllyTargetMaxHp(game, target) * 0.35f;
 }
@@ -20,22 +16,22 @@ bool IsBelowCriticalHealth(const Game& game, CombatAllyTarget target) {
 }  // namespace
 
 CombatNumber ResolveAllyHealAmount(const Game& game, CombatAllyTarget target, const CombatNumber& baseHeal) {
-    CombatNumber heal = AtLeastOne(baseHeal);
+    CombatNumber heal = Max(1, baseHeal);
     if (HasPassive(game, "内心平静")) {
-        heal = AtLeastOne(heal * 1.1f);
+        heal = Max(1, heal * 1.1f);
     }
     if (HasPassive(game, "圣光恩泽")) {
-        heal = AtLeastOne(heal * 1.2f);
+        heal = Max(1, heal * 1.2f);
     }
     const bool critical = IsBelowCriticalHealth(game, target);
     if (HasPassive(game, "贵族血统") && critical) {
-        heal = AtLeastOne(heal * 1.25f);
+        heal = Max(1, heal * 1.25f);
     }
     if (HasSelectedTalentPassive(game, "crisis") && critical) {
-        heal = AtLeastOne(heal * (1 + 0.25f * GetSelectedTalentBoostByPassive(game, "crisis")));
+        heal = Max(1, heal * (1 + 0.25f * GetSelectedTalentBoostByPassive(game, "crisis")));
     }
     if (target.IsPlayer && HasSelectedTalentPassive(game, "heal_boost")) {
-        heal = AtLeastOne(heal * (1 + 0.2f * GetSelectedTalentBoostByPassive(game, "heal_boost")));
+        heal = Max(1, heal * (1 + 0.2f * GetSelectedTalentBoostByPassive(game, "heal_boost")));
     }
     return heal;
 }

@@ -19,14 +19,6 @@
 namespace zuvazoved {
 namespace {
 
-CombatNumber AtLeastOne(const CombatNumber& value) {
-    return Max(1, value);
-}
-
-float Boost(const Game& game, TalentPassiveId passive) {
-    return GetSelectedTalentBoostByPassive(game, passive);
-}
-
 CombatNumber ReadSkillStat(const Game& game, StatKey key) {
     return key == "matk" ? game.battle.playerMatk : game.battle.playerAtk;
 }
@@ -88,13 +80,13 @@ void HealOneAlly(Game& game, CombatAllyTarget target, const CombatNumber& baseHe
         ApplyHolyEchoDamage(game, amount);
     }
     if (HasPassive(game, "殉道者") && !target.IsPlayer && amount > 0) {
-        const CombatNumber shield = AtLeastOne(amount * 0.1f);
+        const CombatNumber shield = Max(1, amount * 0.1f);
         AddShieldToAllyTarget(game, CombatAllyTarget::Player(), shield);
         AddCombatLog(game, "🙏 殉道者触发，你获得护盾 +{}", shield);
     }
     const CombatNumber overheal = Max(0, amount - healed);
     if (overheal > 0 && (HasPassive(game, "贵族血统") || HasPassive(game, "圣盾"))) {
-        const CombatNumber shield = AtLeastOne(overheal * 0.4f);
+        const CombatNumber shield = Max(1, overheal * 0.4f);
         AddShieldToAllyTarget(game, target, shield);
         AddCombatLog(game, "🛡️ 溢出治疗转化为护盾 +{}", shield);
     }
@@ -102,7 +94,7 @@ void HealOneAlly(Game& game, CombatAllyTarget target, const CombatNumber& baseHe
 
 void RunHealEffect(Game& game, const SkillDef& skill, const SkillEffect& effect, SkillEffectKind kind) {
     const CombatNumber& stat = effect.StatKey == "atk" ? game.battle.playerAtk : game.battle.playerMatk;
-    const CombatNumber baseHeal = AtLeastOne(stat * effect.Coeff);
+    const CombatNumber baseHeal = Max(1, stat * effect.Coeff);
     for (const CombatAllyTarget target : GetPlayerSkillAllyTargets(game, skill)) {
         HealOneAlly(game, target, baseHeal, kind);
     }
@@ -110,9 +102,9 @@ void RunHealEffect(Game& game, const SkillDef& skill, const SkillEffect& effect,
 
 void RunShieldEffect(Game& game, const SkillDef& skill, const SkillEffect& effect, SkillEffectKind kind) {
     const CombatNumber& stat = effect.StatKey == "def" ? game.battle.playerDef : game.battle.playerMatk;
-    CombatNumber amount = AtLeastOne(stat * effect.Coeff);
+    CombatNumber amount = Max(1, stat * effect.Coeff);
     if (HasSelectedTalentPassive(game, "shield_expert")) {
-        amount = amount * (1 + 0.25f * Boost(game, "shield_expert"));
+        amount = amount * (1 + 0.25f * GetSelectedTalentBoostByPassive(game, "shield_expert"));
     }
     if (skill.Name == "法力护盾" && HasActivePrototypeSet(game, ArcaneSetName)) {
         amount = amount * 1.5f;
@@ -140,7 +132,7 @@ void RunDebuffEffect(Game& game, const SkillDef& skill, const SkillEffect& effec
 void DrainWithNightfall(Game& game) {
     CharacterState& character = game.character;
     const CombatNumber before = character.playerHp;
-    character.playerHp = Min(character.playerMaxHp, before + AtLeastOne(game.battle.playerMatk * 0.15f));
+    character.playerHp = Min(character.playerMaxHp, before + Max(1, game.battle.playerMatk * 0.15f));
     const CombatNumber gained = character.playerHp - before;
     AddPlayerEnergyWithTalentOverflow(game, 6);
     AddCombatLog(game, "🌙 暗夜汲魂触发，回复生命 {}，能量 +6。", gained);
@@ -155,7 +147,7 @@ void RunDotEffect(Game& game, const SkillDef& skill, const SkillEffect& effect, 
     const bool burn = effect.BuffId == "burn";
     const bool poison = effect.BuffId == "poison";
     if (burn && HasSelectedTalentPassive(game, "burn_master")) {
-        const float boost = Boost(game, "burn_master");
+        const float boost = GetSelectedTalentBoostByPassive(game, "burn_master");
         turns = SaturatingAdd(turns, SaturatingFloorToInt(boost));
         coeff *= 1 + 0.4f * boost;
     }
@@ -167,7 +159,8 @@ void RunDotEffect(Game& game, const SkillDef& skill, const SkillEffect& effect, 
     }
     ApplyBuff(game, game.battle.enemyBuffs, effect.BuffId, turns, 1, coeff, source);
     if (HasSelectedTalentPassive(game, "elem_chain") && (burn || poison)) {
-        const CombatNumber extra = AtLeastOne(game.battle.playerAtk * 0.2f * Boost(game, "elem_chain"));
+        const CombatNumber extra =
+            Max(1, game.battle.playerAtk * 0.2f * GetSelectedTalentBoostByPassive(game, "elem_chain"));
         ApplyDamageToEnemy(game, extra, false);
         AddCombatLog(game, "🌀 元素连锁触发，追加 {} 真实伤害。", extra);
     }
@@ -236,7 +229,7 @@ void TryApplyArchmageCritStun(Game& game, bool isCrit, bool magicDamage) {
         HasBuff(game.battle.enemyBuffs, "stun")) {
         return;
     }
-    const int turns = std::max(1, SaturatingFloorToInt(Boost(game, "archmage")));
+    const int turns = std::max(1, SaturatingFloorToInt(GetSelectedTalentBoostByPassive(game, "archmage")));
     ApplyBuff(game, game.battle.enemyBuffs, "stun", turns, 1, 0, 0);
     AddCombatLog(game, "✨ 大魔导师触发，法术暴击附加眩晕。");
 }
