@@ -22,11 +22,10 @@ constexpr std::array<std::string_view, FloatingTextKindCount> TextChildNames = {
 
 /// The elements a slot view works on: the slot, the element whose alpha fades it, and one part for each kind.
 template <std::size_t KindCount>
-void ConfigureSlotReferences(SlotReference& slotRoot, SlotReference& canvasGroup,
-                             std::array<SlotReference, KindCount>& parts, SlotFlag& configured, Element* slot,
-                             Element* group, const std::array<Element*, KindCount>& kinds) {
-    slotRoot.Set(slot);
-    canvasGroup.Set(group);
+void ConfigureSlotReferences(SlotMotion& motion, std::array<SlotReference, KindCount>& parts, SlotFlag& configured,
+                             Element* slot, Element* group, const std::array<Element*, KindCount>& kinds) {
+    motion.slotRoot.Set(slot);
+    motion.canvasGroup.Set(group);
     for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
         parts[kind].Set(kinds[kind]);
     }
@@ -36,14 +35,13 @@ void ConfigureSlotReferences(SlotReference& slotRoot, SlotReference& canvasGroup
 /// The view's own element stands in for a missing slot or group; unless they were configured, the parts are its
 /// children of the given names.
 template <std::size_t KindCount>
-void EnsureSlotReferences(Element& own, SlotReference& slotRoot, SlotReference& canvasGroup,
-                          std::array<SlotReference, KindCount>& parts, SlotFlag& configured,
-                          const std::array<std::string_view, KindCount>& childNames) {
-    if (!slotRoot.Get()) {
-        slotRoot.Set(&own);
+void EnsureSlotReferences(Element& own, SlotMotion& motion, std::array<SlotReference, KindCount>& parts,
+                          SlotFlag& configured, const std::array<std::string_view, KindCount>& childNames) {
+    if (!motion.slotRoot.Get()) {
+        motion.slotRoot.Set(&own);
     }
-    if (!canvasGroup.Get()) {
-        canvasGroup.Set(&own);
+    if (!motion.canvasGroup.Get()) {
+        motion.canvasGroup.Set(&own);
     }
     if (!configured) {
         for (std::size_t kind = 0; kind < parts.size(); ++kind) {
@@ -131,6 +129,45 @@ void SetActive(Element* element, bool active) {
 
 }  // namespace
 
+Element* SlotMotion::Start() {
+    Element* slot = slotRoot.Get();
+    if (!slot) {
+        return nullptr;
+    }
+    basePosition = slot->placement.AnchoredPosition();
+    baseScale = UsableScale(slot->placement.scale);
+    elapsed = 0;
+    playing = true;
+    return slot;
+}
+
+void SlotMotion::Show(Element& owner, Vec2 scale) {
+    SetAlpha(canvasGroup.Get(), 1);
+    if (Element* slot = slotRoot.Get()) {
+        slot->placement.SetAnchoredPosition(basePosition);
+        slot->placement.scale = scale;
+    }
+    owner.active = true;
+}
+
+Element* SlotMotion::Advance(float deltaTime) {
+    Element* slot = slotRoot.Get();
+    if (!playing || !slot) {
+        return nullptr;
+    }
+    elapsed += deltaTime;
+    return slot;
+}
+
+void SlotMotion::Stop() {
+    playing = false;
+    SetAlpha(canvasGroup.Get(), 0);
+    if (Element* slot = slotRoot.Get()) {
+        slot->placement.SetAnchoredPosition(basePosition);
+        slot->placement.scale = baseScale;
+    }
+}
+
 std::string_view NormalizeSkillEffectSlotKind(std::string_view kind) {
     const int index = FindKind(kind);
     return index < 0 ? std::string_view("slash") : SkillEffectKindTable::Names[index];
@@ -149,11 +186,11 @@ std::array<std::string_view, 2> GetAccentEffects(std::string_view kind) {
 
 void CombatSkillEffectSlotView::Configure(Element* slot, Element* group,
                                           const std::array<Element*, EffectKindCount>& graphics) {
-    ConfigureSlotReferences(slotRoot, canvasGroup, effects, referencesConfigured, slot, group, graphics);
+    ConfigureSlotReferences(motion, effects, referencesConfigured, slot, group, graphics);
 }
 
 void CombatSkillEffectSlotView::EnsureReferences() {
-    EnsureSlotReferences(Owner(), slotRoot, canvasGroup, effects, referencesConfigured, EffectChildNames);
+    EnsureSlotReferences(Owner(), motion, effects, referencesConfigured, EffectChildNames);
 }
 
 Element* CombatSkillEffectSlotView::GetEffect(std::string_view kind) const {
@@ -163,19 +200,11 @@ Element* CombatSkillEffectSlotView::GetEffect(std::string_view kind) const {
 
 void CombatSkillEffectSlotView::Play(std::string_view kind) {
     EnsureReferences();
-    Element* slot = slotRoot.Get();
-    if (!slot) {
+    if (!motion.Start()) {
         return;
     }
-    basePosition = slot->placement.AnchoredPosition();
-    baseScale = UsableScale(slot->placement.scale);
-    elapsed = 0;
-    playing = true;
     PlayEffectCluster(NormalizeSkillEffectSlotKind(kind));
-    SetAlpha(canvasGroup.Get(), 1);
-    slot->placement.SetAnchoredPosition(basePosition);
-    slot->placement.scale = baseScale * popScale;
-    Owner().active = true;
+    motion.Show(Owner(), motion.baseScale * popScale);
 }
 
 void CombatSkillEffectSlotView::PlayEffectCluster(std::string_view kind) {
@@ -214,18 +243,17 @@ void CombatSkillEffectSlotView::ActivateEffect(Element* graphic, int index, Vec2
 }
 
 void CombatSkillEffectSlotView::Update(float deltaTime) {
-    Element* slot = slotRoot.Get();
-    if (!playing || !slot) {
+    Element* slot = motion.Advance(deltaTime);
+    if (!slot) {
         return;
     }
-    elapsed += deltaTime;
-    const float t = Progress(elapsed, duration);
+    const float t = Progress(motion.elapsed, duration);
     const float eased = 1 - (1 - t) * (1 - t);
-    slot->placement.SetAnchoredPosition(basePosition + Vec2{0, riseDistance * eased});
-    slot->placement.scale = baseScale * (popScale + (1 - popScale) * std::min(1.0f, 2 * t));
+    slot->placement.SetAnchoredPosition(motion.basePosition + Vec2{0, riseDistance * eased});
+    slot->placement.scale = motion.baseScale * (popScale + (1 - popScale) * std::min(1.0f, 2 * t));
     UpdateActiveEffects(t, eased);
-    SetAlpha(canvasGroup.Get(), 1 - t);
-    if (elapsed >= duration) {
+    SetAlpha(motion.canvasGroup.Get(), 1 - t);
+    if (motion.elapsed >= duration) {
         Finish();
     }
 }
@@ -272,12 +300,7 @@ void CombatSkillEffectSlotView::HideAllEffects() {
 }
 
 void CombatSkillEffectSlotView::Finish() {
-    playing = false;
-    SetAlpha(canvasGroup.Get(), 0);
-    if (Element* slot = slotRoot.Get()) {
-        slot->placement.SetAnchoredPosition(basePosition);
-        slot->placement.scale = baseScale;
-    }
+    motion.Stop();
     ResetActiveEffectTransforms();
     HideAllEffects();
     Owner().active = false;
@@ -287,23 +310,18 @@ void CombatSkillEffectSlotView::Finish() {
 
 void CombatFloatingTextSlotView::Configure(Element* slot, Element* group,
                                            const std::array<Element*, FloatingTextKindCount>& kindTexts) {
-    ConfigureSlotReferences(slotRoot, canvasGroup, texts, referencesConfigured, slot, group, kindTexts);
+    ConfigureSlotReferences(motion, texts, referencesConfigured, slot, group, kindTexts);
 }
 
 void CombatFloatingTextSlotView::EnsureReferences() {
-    EnsureSlotReferences(Owner(), slotRoot, canvasGroup, texts, referencesConfigured, TextChildNames);
+    EnsureSlotReferences(Owner(), motion, texts, referencesConfigured, TextChildNames);
 }
 
 void CombatFloatingTextSlotView::Play(std::string_view value, std::string_view kind) {
     EnsureReferences();
-    Element* slot = slotRoot.Get();
-    if (!slot) {
+    if (!motion.Start()) {
         return;
     }
-    basePosition = slot->placement.AnchoredPosition();
-    baseScale = UsableScale(slot->placement.scale);
-    elapsed = 0;
-    playing = true;
     playingCrit = kind == "crit";
     for (std::size_t index = 0; index < texts.size(); ++index) {
         Element* text = texts[index].Get();
@@ -316,38 +334,29 @@ void CombatFloatingTextSlotView::Play(std::string_view value, std::string_view k
             text->text->value = value;
         }
     }
-    SetAlpha(canvasGroup.Get(), 1);
-    slot->placement.SetAnchoredPosition(basePosition);
-    slot->placement.scale = playingCrit ? baseScale * critPopScale : baseScale;
-    Owner().active = true;
+    motion.Show(Owner(), playingCrit ? motion.baseScale * critPopScale : motion.baseScale);
 }
 
 void CombatFloatingTextSlotView::Update(float deltaTime) {
-    Element* slot = slotRoot.Get();
-    if (!playing || !slot) {
+    Element* slot = motion.Advance(deltaTime);
+    if (!slot) {
         return;
     }
-    elapsed += deltaTime;
-    const float t = Progress(elapsed, duration);
-    slot->placement.SetAnchoredPosition(basePosition + Vec2{0, riseDistance * (1 - (1 - t) * (1 - t))});
+    const float t = Progress(motion.elapsed, duration);
+    slot->placement.SetAnchoredPosition(motion.basePosition + Vec2{0, riseDistance * (1 - (1 - t) * (1 - t))});
     const float fade = t <= fadeStart ? 1 : 1 - (t - fadeStart) / std::max(1 - fadeStart, 0.01f);
-    SetAlpha(canvasGroup.Get(), fade);
+    SetAlpha(motion.canvasGroup.Get(), fade);
     if (playingCrit) {
         const float pop = t < 0.15f ? critPopScale + (1 - critPopScale) * (t / 0.15f) : 1;
-        slot->placement.scale = baseScale * pop;
+        slot->placement.scale = motion.baseScale * pop;
     }
-    if (elapsed >= duration) {
+    if (motion.elapsed >= duration) {
         Finish();
     }
 }
 
 void CombatFloatingTextSlotView::Finish() {
-    playing = false;
-    SetAlpha(canvasGroup.Get(), 0);
-    if (Element* slot = slotRoot.Get()) {
-        slot->placement.SetAnchoredPosition(basePosition);
-        slot->placement.scale = baseScale;
-    }
+    motion.Stop();
     Owner().active = false;
 }
 

@@ -42,6 +42,26 @@ private:
     bool value = false;
 };
 
+/// What both views keep of the slot they move: where it rests, and the clock of its animation.
+struct SlotMotion {
+    SlotReference slotRoot;
+    /// The element whose alpha fades the slot.
+    SlotReference canvasGroup;
+    Vec2 basePosition;
+    Vec2 baseScale{1, 1};
+    float elapsed = 0;
+    bool playing = false;
+
+    /// Remembers where the slot rests and starts the clock. Null, and nothing starts, when there is no slot.
+    Element* Start();
+    /// Shows the started slot where it rests, at the given scale, and the view's own element with it.
+    void Show(Element& owner, Vec2 scale);
+    /// The slot, once the clock has moved on; null while nothing plays.
+    Element* Advance(float deltaTime);
+    /// Puts the slot back where it rests, hidden, and stops the clock.
+    void Stop();
+};
+
 inline constexpr int EffectKindCount = 15;
 inline constexpr int FloatingTextKindCount = 5;
 
@@ -69,10 +89,10 @@ public:
 
     void Play(std::string_view kind);
 
-    bool IsAnimating() const override { return playing; }
+    bool IsAnimating() const override { return motion.playing; }
     void Update(float deltaTime) override;
 
-    bool IsPlaying() const { return playing; }
+    bool IsPlaying() const { return motion.playing; }
     /// The graphics of the running burst: main, accent A, accent B; null where the slot has none.
     Element* ActiveEffect(int index) const { return active[static_cast<std::size_t>(index)].rect.Get(); }
 
@@ -100,15 +120,9 @@ private:
     void HideAllEffects();
     void Finish();
 
-    SlotReference slotRoot;
-    SlotReference canvasGroup;
+    SlotMotion motion;
     std::array<SlotReference, EffectKindCount> effects;
     SlotFlag referencesConfigured;
-
-    Vec2 basePosition;
-    Vec2 baseScale{1, 1};
-    float elapsed = 0;
-    bool playing = false;
     std::array<ActiveGraphic, BurstSize> active;
 };
 
@@ -130,24 +144,18 @@ public:
     /// A kind that is not one of the five shows no text, yet the slot still rises and fades.
     void Play(std::string_view value, std::string_view kind);
 
-    bool IsAnimating() const override { return playing; }
+    bool IsAnimating() const override { return motion.playing; }
     void Update(float deltaTime) override;
 
-    bool IsPlaying() const { return playing; }
+    bool IsPlaying() const { return motion.playing; }
 
 private:
     void EnsureReferences();
     void Finish();
 
-    SlotReference slotRoot;
-    SlotReference canvasGroup;
+    SlotMotion motion;
     std::array<SlotReference, FloatingTextKindCount> texts;
     SlotFlag referencesConfigured;
-
-    Vec2 basePosition;
-    Vec2 baseScale{1, 1};
-    float elapsed = 0;
-    bool playing = false;
     bool playingCrit = false;
 };
 
