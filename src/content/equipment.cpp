@@ -1,6 +1,7 @@
 #include "content/equipment.h"
 
 #include "base/collections.h"
+#include "content/ids.h"
 #include "content/palette.h"
 
 namespace zuvazoved {

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "base/color.h"
-#include "content/ids.h"
 
 namespace zuvazoved {
 

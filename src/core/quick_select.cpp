@@ -7,7 +7,6 @@
 #include "core/floors.h"
 #include "core/item_shop.h"
 #include "core/save/quick_select_save.h"
-#include "core/save/run_save.h"
 #include "rules/battle/quick_battle.h"
 #include "rules/character/equipment_drops.h"
 #include "state/queries.h"

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "core/save/meta_save.h"
 #include "core/save/run_save.h"
 #include "support/app/game_on_stage.h"
 #include "ui/audio/audio_settings.h"

@@ -3,7 +3,6 @@
 
 #include "platform/local/local_tap_sdk.h"
 #include "platform/scene_platform.h"
-#include "support/base/captured_log.h"
 #include "support/base/memory_file_store.h"
 #include "support/engine/driven_frames.h"
 

@@ -91,7 +91,7 @@ struct Lister {
             if (button) {
                 image.color = StateColor(*button, image.color, pointer.StateOf(element));
             }
-            draws.push_back({box, transform, clip, alpha, std::move(image)});
+            draws.push_back({box, transform, clip, alpha, image});
         }
         if (element.outline) {
             const float radius = element.image ? element.image->radius : 0;

@@ -12,7 +12,6 @@
 #include "rules/battle/equipment_effects.h"
 #include "rules/battle/presentation_queues.h"
 #include "rules/battle/skill_effect_kinds.h"
-#include "rules/battle/skill_follow_ups.h"
 #include "rules/character/equipment_tables.h"
 #include "state/queries.h"
 

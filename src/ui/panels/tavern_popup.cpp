@@ -18,7 +18,6 @@
 #include "ui/pages/page_instance.h"
 #include "ui/panels/floor_event_overlays.h"
 #include "ui/panels/mercenary_texts.h"
-#include "ui/panels/panel_rows.h"
 
 namespace zuvazoved::ui {
 

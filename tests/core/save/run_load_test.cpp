@@ -3,7 +3,6 @@
 
 #include "base/json.h"
 #include "core/save/run_save.h"
-#include "support/base/captured_log.h"
 #include "support/core/populated_run.h"
 #include "support/state/test_game.h"
 

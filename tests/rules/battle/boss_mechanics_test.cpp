@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/battle/buffs.h"
 #include "rules/character/mercenary_stats.h"
 #include "support/rules/battle_fixture.h"
 

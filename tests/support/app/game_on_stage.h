@@ -8,7 +8,6 @@
 #include "engine/tasks/task_scheduler.h"
 #include "support/base/captured_log.h"
 #include "support/base/memory_file_store.h"
-#include "support/base/scripted_random.h"
 #include "support/engine/recording_audio.h"
 #include "support/engine/stage_driver.h"
 #include "support/ui/page_harness.h"

@@ -9,7 +9,6 @@
 #include "platform/local/local_tap_sdk.h"
 #include "support/base/captured_log.h"
 #include "support/base/memory_file_store.h"
-#include "support/base/scripted_random.h"
 #include "support/engine/driven_frames.h"
 #include "support/engine/recording_audio.h"
 #include "support/engine/stage_driver.h"

@@ -5,7 +5,6 @@
 #include "content/events.h"
 #include "content/growth.h"
 #include "content/talents.h"
-#include "core/growth.h"
 #include "core/item_shop.h"
 #include "core/talent_rolls.h"
 #include "support/app/combat_screen_states.h"

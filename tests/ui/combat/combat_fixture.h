@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "core/navigation.h"
-#include "rules/battle/enemy_slots.h"
 #include "support/core/run_fixture.h"
 #include "support/ui/page_harness.h"
 #include "ui/combat/combat_page.h"

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "content/palette.h"
 #include "core/save/save_files.h"
 #include "support/ui/page_harness.h"
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/element.h"
-#include "state/game.h"
 #include "support/core/run_fixture.h"
 #include "support/ui/page_harness.h"
 #include "ui/pages/title_menu.h"
