@@ -18,6 +18,7 @@ usage: continue_run.py --game PATH --out FOLDER [--seed N] [--screen WxH]
 import argparse
 import json
 import os
+import select
 import shutil
 import signal
 import subprocess
@@ -113,6 +114,7 @@ class Session:
         self.out = arguments.out
         self.data = tempfile.mkdtemp(prefix="zuvazoved-window-")
         self.server = None
+        self.env = None
         self.game = None
         self.log = None
         self.window = None
@@ -124,18 +126,21 @@ class Session:
     def start_display(self):
         width, height = self.arguments.screen.split("x")
         reading, writing = os.pipe()
-        # The server picks a free display itself and writes its number, so that runs side by side never meet.
+        # The server picks a free display itself and writes its number, so that runs side by side never meet. By
+        # default it starts afresh when its last client leaves, and refuses the next one meanwhile: the game that is
+        # killed is its only client.
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(writing), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(writing), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp",
+             "-noreset"],
             pass_fds=[writing], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(writing)
         number = b""
         for _ in deadline_loop(pause=0):
-            chunk = os.read(reading, 16)
-            if not chunk or chunk.endswith(b"\n"):
+            if select.select([reading], [], [], 0.1)[0]:
+                chunk = os.read(reading, 16)
                 number += chunk
-                break
-            number += chunk
+                if not chunk or number.endswith(b"\n"):
+                    break
         os.close(reading)
         if not number.strip():
             raise Failure("the X server did not start")
@@ -179,18 +184,27 @@ class Session:
 
     # Finding a button and clicking it.
 
-    def find(self, what, x, style, height, pick):
-        """Waits for the buttons of a style along the column x, and returns the centre of the one that pick takes
-        from their spans, bottom first. A page that is still moving in shows its buttons elsewhere from one picture
-        to the next: they count once two pictures agree."""
-        runs, previous = [], None
+    def settled(self):
+        """The window's picture once it holds still: a page that is still coming in differs from one picture to the
+        next."""
+        previous = None
         for _ in deadline_loop():
             shot = self.shot()
+            if previous and shot.pixels == previous.pixels:
+                return shot
+            previous = shot
+        raise Failure("the window never held still")
+
+    def find(self, what, x, style, height, pick):
+        """Waits for the buttons of a style along the column x, and returns the centre of the one that pick takes
+        from their spans, bottom first."""
+        runs = []
+        for _ in deadline_loop():
+            shot = self.settled()
             runs = sorted(shot.style_runs(x, style, height))
-            chosen = pick(runs) if runs and runs == previous else None
+            chosen = pick(runs) if runs else None
             if chosen:
                 return shot, (x, (chosen[0] + chosen[1]) / 2)
-            previous = runs
         raise Failure(f"no {what} showed ({style} buttons of {height} at x={x}, bottom to top: {runs})")
 
     def click(self, what, x, style, height, pick):
@@ -204,12 +218,10 @@ class Session:
 
     def wait_changed(self, before, what):
         """Waits for the window to show something else than before, and to hold still."""
-        previous = None
         for _ in deadline_loop():
-            pixels = self.shot().pixels
-            if pixels != before.pixels and pixels == previous:
-                return
-            previous = pixels
+            shot = self.settled()
+            if shot.pixels != before.pixels:
+                return shot
         raise Failure(f"the window did not change: {what}")
 
     # The save files.
@@ -256,7 +268,7 @@ class Session:
     # Cleaning up on every way out.
 
     def close(self, failed):
-        if failed and self.window:
+        if failed and self.env and self.server.poll() is None:
             picture = os.path.join(self.out, "failed-screen.png")
             subprocess.run(["import", "-window", "root", picture], env=self.env, capture_output=True)
             print(f"the screen at that moment: {picture}", file=sys.stderr)
@@ -356,8 +368,9 @@ def play(session):
         raise Failure(f"the run did not open on the first event of floor 1 with three talents: {session.describe()}")
 
     step("a step into the run with quick select")
-    session.click("快速选择", QUICK_SELECT, "primary", 104, topmost)
+    shot = session.click("快速选择", QUICK_SELECT, "primary", 104, topmost)
     before = session.run_save(lambda save: save["eventIndex"] == 1)
+    session.wait_changed(shot, "quick select did not resolve the event")
     # The player's block, the event's number and the boss button, above the quick-select row: what the player sees
     # of the run. The event itself is drawn anew on a load.
     shot, (_, quick_select) = session.find("快速选择 on the next event", QUICK_SELECT, "primary", 104, topmost)
