@@ -28,7 +28,7 @@ import time
 
 CANVAS_WIDTH, CANVAS_HEIGHT = 1080, 2340
 # How long one step may take on a slow machine; a step that works takes a fraction of a second.
-STEP_SECONDS = 15
+STEP_SECONDS = 20
 
 
 class Failure(Exception):
@@ -327,9 +327,6 @@ TITLE_CONTINUE_Y = 200 + 48 + 110 + 22 + 110 + 22 + 120 + 22 + 130 / 2
 DEPART_Y = 64 + 150 / 2
 # pages/talent_confirm: "跳过，继续游戏" (130) is the last of the column, over an inset of 40.
 CONFIRM_TALENTS_Y = 40 + 130 / 2
-# pages/floor_event: a result card's "继续" (120) stands over the feedback line and the two rows of the footer; the
-# quick-select row is far above.
-RESULT_TOP = 900
 
 
 def play(session):
@@ -382,7 +379,6 @@ def play(session):
     step("starting the game again")
     session.start_game()
     step("the title offers to continue")
-    run_save = session.signature("_run_save.json")
     session.click("继续游戏", TITLE_BUTTON, "primary", 130, near(TITLE_CONTINUE_Y))
     step("the run continues where it was")
     shot, _ = session.find("快速选择 on the floor", QUICK_SELECT, "primary", 104, topmost)
@@ -394,22 +390,11 @@ def play(session):
     step("the continued run moves on")
     # The options of pages/floor_event are buttons of 110 under the event card; the last one passes the event.
     session.click("the event's last option", LEFT_OF_LABEL, "button", 110, bottommost)
-    # A result card may wait for its "继续" (120) at the foot of the page.
-    moved = None
-    for _ in deadline_loop():
-        moved = session.run_save(lambda save: True)
-        if moved["eventIndex"] > before["eventIndex"] or moved["floor"] > before["floor"]:
-            break
-        results = [run for run in session.shot().style_runs(LEFT_OF_LABEL, "primary", 120) if run[1] < RESULT_TOP]
-        if results:
-            session.click("继续 on the result card", LEFT_OF_LABEL, "primary", 120, bottommost)
-    else:
-        raise Failure(f"the continued run did not move on: {session.describe()}")
-    if any(moved[key] != before[key] for key in ("classIndex", "talentIds")):
-        raise Failure(f"the run that moved on is another run: before {before}, after {moved}")
-    if session.signature("_run_save.json") == run_save:
-        raise Failure("the run save was not written again")
-    print(f"continued run {session.describe()}", flush=True)
+    # Its result card waits for "继续" (120), the lowest golden button over the footer.
+    session.click("继续 under the event's result", LEFT_OF_LABEL, "primary", 120, bottommost)
+    session.run_save(lambda save: save["eventIndex"] == before["eventIndex"] + 1 and all(
+        save[key] == before[key] for key in ("classIndex", "talentIds", "floor")))
+    print(f"continued run: {session.describe()}", flush=True)
 
     step("the game ends on a stop signal")
     session.game.terminate()
@@ -435,6 +420,9 @@ def main():
     parser.add_argument("--screen", default="720x1300", help="the X screen's size; the game sizes its window to it")
     arguments = parser.parse_args()
     os.makedirs(arguments.out, exist_ok=True)
+    for name in os.listdir(arguments.out):
+        if name.startswith(("game-", "status-", "failed-")):
+            os.remove(os.path.join(arguments.out, name))
     for tool in ("Xvfb", "xdotool", "import"):
         if not shutil.which(tool):
             print(f"{tool} is missing: scripts/packages.txt lists the packages to install", file=sys.stderr)
