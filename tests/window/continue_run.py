@@ -148,6 +148,9 @@ class Session:
                         SDL_AUDIODRIVER="dummy")
         for name in ("WAYLAND_DISPLAY", "XAUTHORITY"):
             self.env.pop(name, None)
+        # Under AddressSanitizer, the display's own libraries that SDL loads (D-Bus, the GL driver) leave allocations
+        # behind at exit; the game's own leaks are the business of the tests without a window.
+        self.env["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
 
     def x(self, *command):
         return subprocess.run(list(command), env=self.env, capture_output=True, text=True, timeout=STEP_SECONDS)
