@@ -177,13 +177,15 @@ class Session:
         self.log.close()
 
     def shot(self):
+        if self.game.poll() is not None:
+            raise Failure(f"the game ended by itself with {self.game.returncode}")
         picture = subprocess.run(["import", "-window", self.window, "-depth", "8", "ppm:-"], env=self.env,
-                                 capture_output=True, timeout=STEP_SECONDS).stdout
-        magic, size, depth, pixels = picture.split(b"\n", 3)
-        width, height = map(int, size.split())
-        if magic != b"P6" or depth != b"255":
-            raise Failure("the window's picture is not in the form asked for")
-        return Shot(width, height, pixels)
+                                 capture_output=True, timeout=STEP_SECONDS)
+        parts = picture.stdout.split(b"\n", 3)
+        if picture.returncode != 0 or len(parts) != 4 or parts[0] != b"P6" or parts[2] != b"255":
+            raise Failure(f"no picture of the window: {picture.stderr.decode(errors='replace').strip()}")
+        width, height = map(int, parts[1].split())
+        return Shot(width, height, parts[3])
 
     # Finding a button and clicking it.
 
@@ -273,7 +275,8 @@ class Session:
     def close(self, failed):
         if failed and self.env and self.server.poll() is None:
             picture = os.path.join(self.out, "failed-screen.png")
-            subprocess.run(["import", "-window", "root", picture], env=self.env, capture_output=True)
+            subprocess.run(["import", "-window", "root", picture], env=self.env, capture_output=True,
+                           timeout=STEP_SECONDS)
             print(f"the screen at that moment: {picture}", file=sys.stderr)
         if self.game and self.game.poll() is None:
             self.game.kill()
@@ -433,8 +436,12 @@ def main():
 
     session = Session(arguments)
     # A stop from outside ends the game and the server as well.
+    def stop(number, frame):
+        print(f"STOPPED by signal {number} at step '{session.step}'", file=sys.stderr)
+        sys.exit(128 + number)
+
     for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-        signal.signal(number, lambda number, frame: sys.exit(128 + number))
+        signal.signal(number, stop)
     started = time.monotonic()
     failed = True
     try:
@@ -444,6 +451,8 @@ def main():
         print(f"FAILED at step '{session.step}': {failure}", file=sys.stderr)
     except subprocess.TimeoutExpired as timeout:
         print(f"FAILED at step '{session.step}': {timeout.cmd[0]} did not answer", file=sys.stderr)
+    except Exception as error:
+        print(f"FAILED at step '{session.step}': {error!r}", file=sys.stderr)
     finally:
         session.close(failed)
     if not failed:
