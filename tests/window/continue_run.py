@@ -11,11 +11,13 @@ A click is aimed where the templates place the button, through the window's own 
 its template says, must be there. After each click the expected change is waited for with a deadline (a save file
 written, or a page whose buttons show), never a fixed sleep.
 
-On failure it prints the step, and leaves the screen as a picture and the game's log in the output folder.
+On failure it prints the step, and leaves the screen as a picture, the game's log and its data folder in the output
+folder.
 usage: continue_run.py --game PATH --out FOLDER [--seed N] [--screen WxH]
 """
 
 import argparse
+import ctypes
 import json
 import os
 import select
@@ -23,7 +25,6 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 CANVAS_WIDTH, CANVAS_HEIGHT = 1080, 2340
@@ -31,8 +32,18 @@ CANVAS_WIDTH, CANVAS_HEIGHT = 1080, 2340
 STEP_SECONDS = 20
 
 
+# The whole of it, inside the test runner's own limit: past this it stops and cleans up by itself.
+TOTAL_SECONDS = 90
+
+
 class Failure(Exception):
     pass
+
+
+def end_with_this_process():
+    """Makes the child started next end when this process ends, even when it is killed outright."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
 def deadline_loop(seconds=STEP_SECONDS, pause=0.05):
@@ -112,7 +123,10 @@ class Session:
     def __init__(self, arguments):
         self.arguments = arguments
         self.out = arguments.out
-        self.data = tempfile.mkdtemp(prefix="zuvazoved-window-")
+        # A fresh data folder; kept after a failure, for its save files.
+        self.data = os.path.join(self.out, "data")
+        shutil.rmtree(self.data, ignore_errors=True)
+        os.makedirs(self.data)
         self.server = None
         self.env = None
         self.game = None
@@ -132,7 +146,8 @@ class Session:
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(writing), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp",
              "-noreset"],
-            pass_fds=[writing], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            pass_fds=[writing], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=end_with_this_process)
         os.close(writing)
         number = b""
         for _ in deadline_loop(pause=0):
@@ -160,7 +175,8 @@ class Session:
         self.log = open(os.path.join(self.out, f"game-{self.starts}.log"), "w")
         self.game = subprocess.Popen(
             [self.arguments.game, "--data-dir", self.data, "--seed", str(self.arguments.seed)], env=self.env,
-            stdin=subprocess.DEVNULL, stdout=self.log, stderr=subprocess.STDOUT)
+            stdin=subprocess.DEVNULL, stdout=self.log, stderr=subprocess.STDOUT,
+            preexec_fn=end_with_this_process)
         self.window = None
         for _ in deadline_loop():
             if self.game.poll() is not None:
@@ -295,7 +311,10 @@ class Session:
             except subprocess.TimeoutExpired:
                 self.server.kill()
                 self.server.wait()
-        shutil.rmtree(self.data, ignore_errors=True)
+        if not failed:
+            shutil.rmtree(self.data, ignore_errors=True)
+        else:
+            print(f"the data folder: {self.data}", file=sys.stderr)
 
 
 # Where the templates place what is clicked, in screen units, y upward.
@@ -442,6 +461,12 @@ def main():
 
     for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
         signal.signal(number, stop)
+
+    def too_long(number, frame):
+        raise Failure(f"the whole took longer than {TOTAL_SECONDS} s")
+
+    signal.signal(signal.SIGALRM, too_long)
+    signal.alarm(TOTAL_SECONDS)
     started = time.monotonic()
     failed = True
     try:
@@ -454,6 +479,7 @@ def main():
     except Exception as error:
         print(f"FAILED at step '{session.step}': {error!r}", file=sys.stderr)
     finally:
+        signal.alarm(0)
         session.close(failed)
     if not failed:
         print(f"passed in {time.monotonic() - started:.1f} s")
