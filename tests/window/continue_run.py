@@ -375,9 +375,9 @@ def play(session):
     for round in range(1, 4):
         step(f"awakening talent {round} of 3")
         # Each card of pages/talent_selection ends in its "觉醒此天赋" (110); the top one is taken.
-        before = session.click("觉醒此天赋", LEFT_OF_LABEL, "primary", 110, topmost)
+        shown = session.click("觉醒此天赋", LEFT_OF_LABEL, "primary", 110, topmost)
         # The next round shows other cards, and the last one the page that confirms them.
-        session.wait_changed(before, "the talent was not taken")
+        session.wait_changed(shown, "the talent was not taken")
 
     step("confirming the talents")
     session.click("跳过，继续游戏", LEFT_OF_LABEL, "primary", 130, near(CONFIRM_TALENTS_Y))
@@ -396,7 +396,8 @@ def play(session):
     # The player's block, the event's number and the boss button, above the quick-select row: what the player sees
     # of the run. The event itself is drawn anew on a load.
     shot, (_, quick_select) = session.find("快速选择 on the next event", QUICK_SELECT, "primary", 104, topmost)
-    status = shot.rows_above(quick_select + 104 / 2 + 8)
+    status_bottom = quick_select + 104 / 2 + 8
+    status = shot.rows_above(status_bottom)
 
     step("killing the game")
     session.kill_game()
@@ -407,7 +408,7 @@ def play(session):
     session.click("继续游戏", TITLE_BUTTON, "primary", 130, near(TITLE_CONTINUE_Y))
     step("the run continues where it was")
     shot, _ = session.find("快速选择 on the floor", QUICK_SELECT, "primary", 104, topmost)
-    if shot.rows_above(quick_select + 104 / 2 + 8) != status:
+    if shot.rows_above(status_bottom) != status:
         shot.save_rows(os.path.join(session.out, "status-before.ppm"), status)
         shot.save_rows(os.path.join(session.out, "status-after.ppm"), shot.pixels)
         raise Failure("the player's block differs from the one before the kill: status-before.ppm, status-after.ppm")
