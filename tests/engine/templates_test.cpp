@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/stage.h"
@@ -172,6 +173,49 @@ TEST_F(TemplateErrors, NameTheFileAndTheLine) {
     };
     for (const auto& [text, error] : cases) {
         EXPECT_THAT(ErrorOf(text), HasSubstr(error)) << text;
+    }
+}
+
+/// Each of these once took the reader's memory, stack or time, or a value beyond its type.
+TEST_F(TemplateErrors, RunawayTemplatesAreRefused) {
+    std::string deep;
+    for (int level = 0; level < 60; ++level) {
+        deep = "<Node>" + deep + "</Node>";
+    }
+    std::string doubling = "<Template>";
+    for (int level = 0; level < 20; ++level) {
+        doubling += fmt::format(R"(<Define name="d{}"><Node><Include template="d{}"/><Include template="d{}"/></Node>)"
+                                R"(</Define>)",
+                                level, level + 1, level + 1);
+    }
+    doubling += R"(<Define name="d20"><Node/></Define><Node><Include template="d0"/></Node></Template>)";
+    std::string growing = "<Template>";
+    for (int level = 0; level < 40; ++level) {
+        growing += fmt::format(R"(<Define name="d{}"><Param name="v"/><Node><Include template="d{}" v="{{v}}{{v}}"/>)"
+                               R"(</Node></Define>)",
+                               level, level + 1);
+    }
+    growing += R"(<Define name="d40"><Param name="v"/><Text text="{v}"/></Define>)"
+               R"(<Node><Include template="d0" v="ab"/></Node></Template>)";
+    std::string styles = "<Template><Style name=\"s0\" radius=\"1\"/>";
+    for (int level = 1; level < 40; ++level) {
+        styles += fmt::format(R"(<Style name="s{}" style="s{} s{}"/>)", level, level - 1, level - 1);
+    }
+    styles += R"(<Image style="s39"/></Template>)";
+
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(<Node><Node repeat="2000000000"/></Node>)", "the template makes more than 10000 elements"},
+        {R"(<Node><Node repeat="1000"><Node repeat="1000"/></Node></Node>)", "more than 10000 elements"},
+        {deep, "templates/bad.xml:1: elements are nested deeper than 48"},
+        {doubling, "more than 10000 elements"},
+        {growing, "a value grows longer than 65536 characters"},
+        {styles, "the styles give more than 1000 attributes"},
+        {R"(<Grid columns="1e30"><Node/></Grid>)", "columns: '1e30' is not a whole number of at least 1"},
+        {R"(<Grid columns="0"><Node/></Grid>)", "'0' is not a whole number of at least 1"},
+        {R"(<Grid columns="2.5"><Node/></Grid>)", "'2.5' is not a whole number of at least 1"},
+    };
+    for (const auto& [text, error] : cases) {
+        EXPECT_THAT(ErrorOf(text), HasSubstr(error)) << text.substr(0, 120);
     }
 }
 

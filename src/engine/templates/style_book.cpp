@@ -123,6 +123,10 @@ Attributes StyleBook::Expand(TemplateFile& file, pugi::xml_node user, std::strin
         }
         Style& style = Find(file, user, name);
         attributes.insert(attributes.end(), style.attributes.begin(), style.attributes.end());
+        // Styles that build on each other twice over would otherwise double at every step.
+        if (attributes.size() > MaxAttributes) {
+            Fail(file, user, fmt::format("the styles give more than {} attributes", MaxAttributes));
+        }
     }
     return attributes;
 }
