@@ -240,5 +240,15 @@ TEST_F(TemplateErrors, AFaultyStyleSheetStopsTheLibrary) {
     EXPECT_THAT([this] { Library(); }, testing::ThrowsMessage<AssetError>(HasSubstr("builds on itself")));
 }
 
+TEST_F(TemplateErrors, AFileIsReadAsUtf8WhateverItsFirstBytesSuggest) {
+    // "<" and a zero byte look like UTF-16, whose conversion once put the error's offset beyond the file.
+    constexpr char Sheet[] = "<\0-- sheet -->\n<Styles>\n<Color name=\"green\" value=\"#54D3\xff\xff";
+    Write("styles/base", std::string_view(Sheet, sizeof Sheet - 1));
+    EXPECT_THAT([this] { Library(); }, testing::ThrowsMessage<AssetError>(HasSubstr("templates/styles/base.xml:")));
+    std::filesystem::remove(folder.Path() / "templates" / "styles" / "base.xml");
+    constexpr char Node[] = "<\0N\0o\0d\0e\0/\0>\0";
+    EXPECT_THAT(ErrorOf(std::string_view(Node, sizeof Node - 1)), HasSubstr("templates/bad.xml:1: "));
+}
+
 }  // namespace
 }  // namespace zuvazoved::engine

@@ -21,9 +21,12 @@ std::unique_ptr<TemplateFile> ReadTemplateFile(const std::filesystem::path& path
     std::stringstream text;
     text << input.rdbuf();
     file->source = text.str();
-    const pugi::xml_parse_result parsed = file->document.load_buffer(file->source.data(), file->source.size());
+    // Always UTF-8: a guessed encoding would be converted, and the offsets of errors would no longer be the file's.
+    const pugi::xml_parse_result parsed =
+        file->document.load_buffer(file->source.data(), file->source.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) {
-        const auto line = 1 + std::count(file->source.begin(), file->source.begin() + parsed.offset, '\n');
+        const std::ptrdiff_t offset = std::clamp<std::ptrdiff_t>(parsed.offset, 0, std::ssize(file->source));
+        const auto line = 1 + std::count(file->source.begin(), file->source.begin() + offset, '\n');
         throw AssetError(fmt::format("{}:{}: {}", file->displayName, line, parsed.description()));
     }
     return file;
