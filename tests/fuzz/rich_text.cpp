@@ -2,9 +2,10 @@
 
 #include "engine/text/typesetter.h"
 #include "fuzz_support.h"
+#include "ui/binding/strings.h"
 
 // Text with colour tags, parsed and laid out as a text element of the screens does: rich, wrapped in a box,
-// then in one line that ends in an ellipsis.
+// then in one line that ends in an ellipsis. Then the tags and the icon taken off, as labels are.
 namespace zuvazoved::fuzz {
 
 void FuzzOne(const std::string& input) {
@@ -19,6 +20,9 @@ void FuzzOne(const std::string& input) {
     style.wrap = false;
     typesetter.Shape(input, style, {400, 60});
     typesetter.Measure(input, style, 500);
+
+    Require(ui::StripRichTextTags(input).size() <= input.size(), "taking tags off makes no text longer");
+    Require(input.ends_with(ui::StripUiIconPrefix(input)), "taking an icon off leaves the rest as it was");
 }
 
 }  // namespace zuvazoved::fuzz
