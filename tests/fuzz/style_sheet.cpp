@@ -7,7 +7,7 @@
 namespace zuvazoved::fuzz {
 
 void FuzzOne(const std::string& input) {
-    static TemplateFolder folder{};
+    static TemplateFolder folder{"fuzz_style_sheet_folder", {}};
     folder.Write("styles/fuzzed.xml", input);
     const std::size_t name = input.find("name=\"");
     const std::size_t end = name == std::string::npos ? name : input.find('"', name + 6);

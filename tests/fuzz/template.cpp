@@ -7,7 +7,7 @@
 namespace zuvazoved::fuzz {
 
 void FuzzOne(const std::string& input) {
-    static TemplateFolder folder{"styles", "gate", "pages", "panels", "popups", "rows"};
+    static TemplateFolder folder{"fuzz_template_folder", {"styles", "gate", "pages", "panels", "popups", "rows"}};
     folder.Write("fuzzed.xml", input);
     try {
         ReadAndLayOut(folder, "fuzzed");

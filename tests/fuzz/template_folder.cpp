@@ -15,26 +15,20 @@ engine::BehaviourTypes GameBehaviours() {
     return types;
 }
 
-std::filesystem::path MakeTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zuvazoved-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        throw std::runtime_error("No temporary folder for the templates");
-    }
-    return pattern;
+std::filesystem::path FreshFolder(const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
 }
 
 }  // namespace
 
-TemplateFolder::TemplateFolder(std::initializer_list<std::string> entries)
-    : path(MakeTemporaryFolder()), behaviours(GameBehaviours()), shipped(engine::FindAssetFolder(), behaviours) {
+TemplateFolder::TemplateFolder(const std::string& name, std::initializer_list<std::string> entries)
+    : path(FreshFolder(name)), behaviours(GameBehaviours()), shipped(engine::FindAssetFolder(), behaviours) {
     for (const std::string& entry : entries) {
         std::filesystem::create_directory_symlink(shipped.Folder() / "templates" / entry, path / entry);
     }
-}
-
-TemplateFolder::~TemplateFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
 }
 
 void TemplateFolder::Write(const std::string& name, const std::string& text) const {

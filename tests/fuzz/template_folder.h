@@ -10,9 +10,9 @@ namespace zuvazoved::fuzz {
 
 class TemplateFolder {
 public:
-    /// A fresh folder under the system's temporary one, holding links to the shipped `entries` of templates/.
-    explicit TemplateFolder(std::initializer_list<std::string> entries);
-    ~TemplateFolder();
+    /// A fresh folder `name` beside the program, holding links to the shipped `entries` of templates/. It replaces
+    /// the one that an earlier run left, which a finding stops before it can clean up.
+    TemplateFolder(const std::string& name, std::initializer_list<std::string> entries);
 
     const std::filesystem::path& Path() const { return path; }
     void Write(const std::string& name, const std::string& text) const;
