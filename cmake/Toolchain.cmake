@@ -28,6 +28,7 @@ else()
 endif()
 
 set(ZUVAZOVED_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
+option(ZUVAZOVED_FUZZ "Build the fuzz targets, with clang and the fuzzer among the sanitizers" OFF)
 if(ZUVAZOVED_SANITIZERS)
     add_compile_options(-fsanitize=${ZUVAZOVED_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)

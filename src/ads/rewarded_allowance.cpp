@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "ads/ad_manager_log.h"
+#include "base/saturating.h"
 
 namespace zuvazoved::ads {
 namespace {
@@ -58,7 +59,7 @@ std::optional<AdShowResult> RewardedAllowance::TryGetPlaybackLimitFailure() {
 
 void RewardedAllowance::RecordRewardedAdWatched() {
     ResetRewardedDailyCounterIfNeeded();
-    const int count = preferences.GetInt(RewardedDailyCountKey, 0) + 1;
+    const int count = SaturatingAdd(preferences.GetInt(RewardedDailyCountKey, 0), 1);
     preferences.SetInt(RewardedDailyCountKey, count);
     preferences.SetString(RewardedLastWatchedUtcTicksKey, fmt::format("{}", ToTicks(clock.UtcNow())));
     preferences.Save();

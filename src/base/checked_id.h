@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <iosfwd>
@@ -93,7 +94,9 @@ struct IdArray {
 template <typename Table>
 struct fmt::formatter<zuvazoved::CheckedId<Table>> {
     constexpr auto parse(format_parse_context& context) { return context.begin(); }
+    /// Copied as it stands, which needs nothing of the formatting that the library compiled.
     auto format(zuvazoved::CheckedId<Table> id, format_context& context) const {
-        return fmt::format_to(context.out(), "{}", id.Text());
+        const std::string_view text = id.Text();
+        return std::copy(text.begin(), text.end(), context.out());
     }
 };

@@ -243,7 +243,9 @@ std::ostream& operator<<(std::ostream& stream, const CombatNumber& value) {
 
 fmt::format_context::iterator fmt::formatter<zuvazoved::CombatNumber>::format(const zuvazoved::CombatNumber& value,
                                                                               format_context& context) const {
-    return fmt::format_to(context.out(), "{}", allDigits ? value.ToInvariantString() : value.ToCompactString());
+    // Copied as it stands, which needs nothing of the formatting that the library compiled.
+    const std::string text = allDigits ? value.ToInvariantString() : value.ToCompactString();
+    return std::copy(text.begin(), text.end(), context.out());
 }
 
 std::size_t std::hash<zuvazoved::CombatNumber>::operator()(const zuvazoved::CombatNumber& value) const {

@@ -90,6 +90,25 @@ TEST_F(Allowance, ALimitOfZeroOrLessMeansNone) {
     }
 }
 
+TEST_F(Allowance, ADamagedCountIsReadSoundlyAndAViewAddsOneAsFarAsItCan) {
+    const struct {
+        std::string_view stored;
+        int afterAView;
+    } cases[] = {
+        {"2147483647", 2147483647}, {"\"7\"", 1}, {"3.5", 1}, {"null", 1}, {"2147483648", 1},
+    };
+    for (const auto& [stored, afterAView] : cases) {
+        SCOPED_TRACE(stored);
+        files.contents[std::string(Preferences::FileName)] =
+            fmt::format(R"({{"{}": "20250101", "{}": {}}})", DateKey, CountKey, stored);
+        Preferences damaged = Reopened();
+        RewardedAllowance reading(settings, damaged, clock);
+        reading.RecordRewardedAdWatched();
+        EXPECT_EQ(reading.GetRewardedAdsWatchedToday(), afterAView);
+        EXPECT_EQ(Reopened().GetInt(CountKey, 0), afterAView);
+    }
+}
+
 TEST_F(Allowance, TheCooldownLeftNeverExceedsTheCooldownAndUnreadableValuesGiveNone) {
     const struct {
         std::string stored;

@@ -66,6 +66,16 @@ TEST_F(TalentPick, TheExtraPickIsPaidByAnAdAndGrantedOnce) {
     RestartStartupTalentSelection(game);
     SelectStartupTalents(game);
     EXPECT_TRUE(CanUseStartupExtraTalentPick(game)) << "a reroll makes it available again";
+
+    BeginStartupExtraTalentPick(game);
+    ASSERT_TRUE(host.adReward());
+    CancelStartupExtraTalentPick(game);
+    EXPECT_EQ(game.shell.currentPage, ScreenPage::TalentConfirm);
+    EXPECT_EQ(game.shell.footerMessage, "已返回天赋确认页。");
+    EXPECT_EQ(game.character.selectedTalents.size(), 3u);
+    EXPECT_FALSE(CanUseStartupExtraTalentPick(game)) << "a cancelled pick is spent";
+    BeginStartupExtraTalentPick(game);
+    EXPECT_EQ(game.shell.footerMessage, "额外天赋选择已经使用或当前不可用。");
 }
 
 TEST_F(TalentPick, AFloorPickGrantsItsRewardAtOnceAndMarksTheFloor) {

@@ -1,5 +1,7 @@
 #include "core/talent_rolls.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "support/core/run_fixture.h"
@@ -72,6 +74,33 @@ TEST_F(TalentRolls, PityTargetsTheMythicTierAtTheThreshold) {
     game.meta.metaTalentPityCounter = 15;
     random.integers = {2630};
     EXPECT_EQ(BuildWeightedTalentCandidates(game, NormalTalentPool(), 1).at(0).Name, NormalTalentPool().back().Name);
+}
+
+TEST_F(TalentRolls, OnceEveryMythicIsTakenTheLegendsCarryThePityAndEndIt) {
+    const TalentOption* legend = FindBy(NormalTalentPool(), &TalentOption::Rarity, TalentRarity("传说"));
+    game.meta.metaTalentPityCounter = 3;
+    UpdatePermanentTalentPityAfterSelection(game, *legend);
+    EXPECT_EQ(game.meta.metaTalentPityCounter, 4) << "a legend is a miss while a mythic talent can still come";
+
+    std::string lastEligible;
+    for (const TalentOption& talent : NormalTalentPool()) {
+        if (talent.Rarity == "神级") {
+            game.character.selectedTalents.push_back(talent);
+        } else {
+            lastEligible = talent.Name;
+        }
+    }
+    // Without its mythic tier the pool weighs 20·30 + 22·30 + 17·22 + 13·12 = 1790; at the threshold each of its
+    // thirteen legends weighs 50 more, 2440 in all.
+    game.meta.metaTalentPityCounter = 15;
+    random.integers = {2440};
+    EXPECT_EQ(BuildWeightedTalentCandidates(game, NormalTalentPool(), 1).at(0).Name, lastEligible);
+    random.integers = {2441};
+    EXPECT_ANY_THROW(BuildWeightedTalentCandidates(game, NormalTalentPool(), 1));
+
+    game.character.selectedTalents.push_back(*legend);
+    UpdatePermanentTalentPityAfterSelection(game, *legend);
+    EXPECT_EQ(game.meta.metaTalentPityCounter, 0);
 }
 
 TEST_F(TalentRolls, ClassRestrictedTalentsWaitForTheirClass) {

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/stage.h"
@@ -175,6 +176,49 @@ TEST_F(TemplateErrors, NameTheFileAndTheLine) {
     }
 }
 
+/// Each of these once took the reader's memory, stack or time, or a value beyond its type.
+TEST_F(TemplateErrors, RunawayTemplatesAreRefused) {
+    std::string deep;
+    for (int level = 0; level < 60; ++level) {
+        deep = "<Node>" + deep + "</Node>";
+    }
+    std::string doubling = "<Template>";
+    for (int level = 0; level < 20; ++level) {
+        doubling += fmt::format(R"(<Define name="d{}"><Node><Include template="d{}"/><Include template="d{}"/></Node>)"
+                                R"(</Define>)",
+                                level, level + 1, level + 1);
+    }
+    doubling += R"(<Define name="d20"><Node/></Define><Node><Include template="d0"/></Node></Template>)";
+    std::string growing = "<Template>";
+    for (int level = 0; level < 40; ++level) {
+        growing += fmt::format(R"(<Define name="d{}"><Param name="v"/><Node><Include template="d{}" v="{{v}}{{v}}"/>)"
+                               R"(</Node></Define>)",
+                               level, level + 1);
+    }
+    growing += R"(<Define name="d40"><Param name="v"/><Text text="{v}"/></Define>)"
+               R"(<Node><Include template="d0" v="ab"/></Node></Template>)";
+    std::string styles = "<Template><Style name=\"s0\" radius=\"1\"/>";
+    for (int level = 1; level < 40; ++level) {
+        styles += fmt::format(R"(<Style name="s{}" style="s{} s{}"/>)", level, level - 1, level - 1);
+    }
+    styles += R"(<Image style="s39"/></Template>)";
+
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(<Node><Node repeat="2000000000"/></Node>)", "the template makes more than 10000 elements"},
+        {R"(<Node><Node repeat="1000"><Node repeat="1000"/></Node></Node>)", "more than 10000 elements"},
+        {deep, "templates/bad.xml:1: elements are nested deeper than 48"},
+        {doubling, "more than 10000 elements"},
+        {growing, "a value grows longer than 65536 characters"},
+        {styles, "the styles give more than 1000 attributes"},
+        {R"(<Grid columns="1e30"><Node/></Grid>)", "columns: '1e30' is not a whole number of at least 1"},
+        {R"(<Grid columns="0"><Node/></Grid>)", "'0' is not a whole number of at least 1"},
+        {R"(<Grid columns="2.5"><Node/></Grid>)", "'2.5' is not a whole number of at least 1"},
+    };
+    for (const auto& [text, error] : cases) {
+        EXPECT_THAT(ErrorOf(text), HasSubstr(error)) << text.substr(0, 120);
+    }
+}
+
 TEST_F(TemplateErrors, StylesMayHoldWhatATagHasNoUseFor) {
     Write("styles/base", R"(<Styles><Style name="soft" radius="8" size="30"/></Styles>)");
     EXPECT_EQ(
@@ -194,6 +238,16 @@ TEST_F(TemplateErrors, AFaultyStyleSheetStopsTheLibrary) {
                                            "templates/styles/base.xml:3: no tag takes the attribute 'radiuss'")));
     Write("styles/base", "<Styles>\n<Style name=\"a\" style=\"b\"/>\n<Style name=\"b\" style=\"a\"/></Styles>");
     EXPECT_THAT([this] { Library(); }, testing::ThrowsMessage<AssetError>(HasSubstr("builds on itself")));
+}
+
+TEST_F(TemplateErrors, AFileIsReadAsUtf8WhateverItsFirstBytesSuggest) {
+    // "<" and a zero byte look like UTF-16, whose conversion once put the error's offset beyond the file.
+    constexpr char Sheet[] = "<\0-- sheet -->\n<Styles>\n<Color name=\"green\" value=\"#54D3\xff\xff";
+    Write("styles/base", std::string_view(Sheet, sizeof Sheet - 1));
+    EXPECT_THAT([this] { Library(); }, testing::ThrowsMessage<AssetError>(HasSubstr("templates/styles/base.xml:")));
+    std::filesystem::remove(folder.Path() / "templates" / "styles" / "base.xml");
+    constexpr char Node[] = "<\0N\0o\0d\0e\0/\0>\0";
+    EXPECT_THAT(ErrorOf(std::string_view(Node, sizeof Node - 1)), HasSubstr("templates/bad.xml:1: "));
 }
 
 }  // namespace

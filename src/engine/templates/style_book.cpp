@@ -21,9 +21,12 @@ std::unique_ptr<TemplateFile> ReadTemplateFile(const std::filesystem::path& path
     std::stringstream text;
     text << input.rdbuf();
     file->source = text.str();
-    const pugi::xml_parse_result parsed = file->document.load_buffer(file->source.data(), file->source.size());
+    // Always UTF-8: a guessed encoding would be converted, and the offsets of errors would no longer be the file's.
+    const pugi::xml_parse_result parsed =
+        file->document.load_buffer(file->source.data(), file->source.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) {
-        const auto line = 1 + std::count(file->source.begin(), file->source.begin() + parsed.offset, '\n');
+        const std::ptrdiff_t offset = std::clamp<std::ptrdiff_t>(parsed.offset, 0, std::ssize(file->source));
+        const auto line = 1 + std::count(file->source.begin(), file->source.begin() + offset, '\n');
         throw AssetError(fmt::format("{}:{}: {}", file->displayName, line, parsed.description()));
     }
     return file;
@@ -123,6 +126,10 @@ Attributes StyleBook::Expand(TemplateFile& file, pugi::xml_node user, std::strin
         }
         Style& style = Find(file, user, name);
         attributes.insert(attributes.end(), style.attributes.begin(), style.attributes.end());
+        // Styles that build on each other twice over would otherwise double at every step.
+        if (attributes.size() > MaxAttributes) {
+            Fail(file, user, fmt::format("the styles give more than {} attributes", MaxAttributes));
+        }
     }
     return attributes;
 }

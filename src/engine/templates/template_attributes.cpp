@@ -185,7 +185,7 @@ bool AttributeWriter::WriteLayout(std::string_view attribute, std::string_view v
     } else if (attribute == "align") {
         layout.alignment = ParseAlignment(value);
     } else if (attribute == "columns") {
-        layout.columns = static_cast<int>(Number(value));
+        layout.columns = PositiveWhole(value);
     } else if (attribute == "cell") {
         const std::vector<float> cell = Numbers(value, {2});
         layout.cellSize = {cell[0], cell[1]};

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "base/scoped_value.h"
 #include "base/text.h"
 
 namespace zuvazoved::engine {
@@ -67,6 +68,9 @@ std::unique_ptr<Element> TemplateReader::Read(std::string_view name) {
         return nullptr;
     }
     TemplateFile& file = Load(name, nullptr, {});
+    elementsBuilt = 0;
+    depth = 0;
+    building.clear();
     Scope scope{&file};
     for (const pugi::xml_node param : file.params) {
         if (!param.attribute("default")) {
@@ -128,6 +132,10 @@ void TemplateReader::Build(pugi::xml_node node, const Scope& scope, Element& par
 
 void TemplateReader::BuildOnce(pugi::xml_node node, const Scope& scope, Element& parent, const Attributes* overrides) {
     const std::string_view tag = node.name();
+    if (depth >= MaxDepth) {
+        Fail(*scope.file, node, fmt::format("elements are nested deeper than {}", MaxDepth));
+    }
+    const ScopedValue nested(depth, depth + 1);
     if (tag == "Include") {
         BuildInclude(node, scope, parent);
         return;
@@ -164,6 +172,9 @@ void TemplateReader::BuildOnce(pugi::xml_node node, const Scope& scope, Element&
         } else {
             own.push_back(std::move(attribute));
         }
+    }
+    if (++elementsBuilt > MaxElements) {
+        Fail(*scope.file, node, fmt::format("the template makes more than {} elements", MaxElements));
     }
     Element& element = parent.AddChild({});
     AttributeWriter writer(element, *kind, scope.file->colors, findSprite);
@@ -273,6 +284,9 @@ std::string TemplateReader::Expand(std::string_view value, const Scope& scope, p
         }
         expanded.append(value.substr(0, open)).append(param->second);
         value.remove_prefix(close + 1);
+        if (expanded.size() > MaxValueLength) {
+            Fail(*scope.file, node, fmt::format("a value grows longer than {} characters", MaxValueLength));
+        }
     }
     return expanded.append(value);
 }

@@ -60,6 +60,8 @@ pugi::xml_node ReadBody(const TemplateFile& file, pugi::xml_node holder, std::ve
 /// The styles and colours of every template: those of the shared sheets, then those of one file.
 class StyleBook {
 public:
+    static constexpr std::size_t MaxAttributes = 1'000;
+
     /// Reads each sheet of the folder. Throws `AssetError`.
     void ReadSheets(const std::filesystem::path& folder, std::vector<std::unique_ptr<TemplateFile>>& sheets);
 
@@ -85,6 +87,11 @@ private:
 /// Reads template files into trees of elements, and the shared style sheets.
 class TemplateReader {
 public:
+    // Far beyond any screen, and well inside the memory and the stack: a faulty template must fail, not exhaust them.
+    static constexpr int MaxElements = 10'000;
+    static constexpr int MaxDepth = 48;
+    static constexpr std::size_t MaxValueLength = 65'536;
+
     TemplateReader(std::filesystem::path templateFolder, SpriteLookup spriteLookup, BehaviourTypes behaviours);
     ~TemplateReader();
 
@@ -114,6 +121,8 @@ private:
     std::vector<std::unique_ptr<TemplateFile>> sheets;
     std::map<std::string, std::unique_ptr<TemplateFile>, std::less<>> files;
     std::vector<std::string> building;
+    int elementsBuilt = 0;
+    int depth = 0;
 };
 
 /// A `Set` of an include: attributes for the descendant of that name.

@@ -49,6 +49,13 @@ std::vector<float> Numbers(std::string_view value, std::initializer_list<std::si
     throw TemplateFault(fmt::format("'{}' has the wrong count of numbers", value));
 }
 
+int PositiveWhole(std::string_view value) {
+    if (const std::optional<int> count = TryParseInt(value); count && *count >= 1) {
+        return *count;
+    }
+    throw TemplateFault(fmt::format("'{}' is not a whole number of at least 1", value));
+}
+
 Vec2 Pair(std::string_view value) {
     const std::vector<float> numbers = Numbers(value, {1, 2});
     return {numbers.front(), numbers.back()};

@@ -16,6 +16,9 @@ using ColorNames = std::map<std::string, Color, std::less<>>;
 
 float Number(std::string_view value);
 
+/// A whole number of at least 1, such as the columns of a grid.
+int PositiveWhole(std::string_view value);
+
 /// Numbers apart by spaces, as many as one of `counts`.
 std::vector<float> Numbers(std::string_view value, std::initializer_list<std::size_t> counts);
 

@@ -1,6 +1,6 @@
 #include "ui/panels/panel_rows.h"
 
-#include <ranges>
+#include <algorithm>
 #include <string>
 
 #include "ui/binding/lookup.h"
@@ -9,9 +9,8 @@ namespace zuvazoved::ui {
 
 void DestroyNumberedDescendants(engine::Element& content, std::string_view prefix) {
     // Matches come parents first, so destroying from the back never touches an element that is already gone.
-    for (engine::Element* row : FindDescendantsByName(&content, prefix) | std::views::reverse) {
-        row->Destroy();
-    }
+    const std::vector<engine::Element*> rows = FindDescendantsByName(&content, prefix);
+    std::for_each(rows.rbegin(), rows.rend(), [](engine::Element* row) { row->Destroy(); });
 }
 
 void PlaceNumberedRow(engine::Element& row, std::string_view prefix, int index) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/battle/battle_setup.h"
+#include "rules/character/equipment_slots.h"
 #include "rules/character/skill_learning.h"
 #include "rules/character/skill_lists.h"
 #include "rules/character/skill_loadout.h"
@@ -43,6 +44,42 @@ TEST_F(Skills, AClassStartsWithItsBasicSkillAndFullHealth) {
     EXPECT_EQ(GetLearnedActiveSkillCount(game), 1);
     EXPECT_EQ(character.playerHp, character.playerMaxHp);
     EXPECT_EQ(character.playerMaxHp, 180);
+}
+
+TEST_F(Skills, ChoosingAClassStartsTheBuildAfresh) {
+    Learned({"连射"});
+    character.skillLevels[SkillName("射击")] = 2;
+    GivePassive(game, "疾步");
+    character.equippedSkills = Slots({"射击", "连射"});
+    character.selectedEquipSlotIndex = 4;
+    character.equipmentInventory.push_back({.id = "eq_7", .slot = "ring", .rarity = "white"});
+    character.equippedItemBySlot["ring"] = "eq_7";
+    character.lockedEquipSlots["ring"] = true;
+    character.pendingEquipmentDropId = "eq_7";
+    character.equipIdCounter = 8;
+    game.battle.selectedActionIndex = 2;
+    game.shell.currentSkillTab = SkillTab::Passive;
+    game.meta.metaGrowthLevels["g_init_sp"] = 3;
+
+    character.selectedClassIndex = ClassId("mage").Index();
+    ResetLoadoutForSelectedClass(game);
+    EXPECT_EQ(character.equippedSkills, Slots({"奥术弹"}));
+    EXPECT_EQ(std::vector<SkillName>(character.unlockedSkillNames.begin(), character.unlockedSkillNames.end()),
+              std::vector<SkillName>{"奥术弹"});
+    EXPECT_EQ(GetSkillLevel(game, "射击"), 0);
+    EXPECT_TRUE(character.activatedPassives.empty());
+    EXPECT_EQ(character.availableSkillPoints, 2 + 3);
+    EXPECT_EQ(character.runSkillPoints, 2 + 3);
+    EXPECT_EQ(character.selectedEquipSlotIndex, 1);
+    EXPECT_TRUE(character.equipmentInventory.empty());
+    EXPECT_EQ(TryGetEquippedItem(std::as_const(game), "ring"), nullptr);
+    EXPECT_FALSE(character.lockedEquipSlots["ring"]);
+    EXPECT_TRUE(character.pendingEquipmentDropId.empty());
+    EXPECT_EQ(character.equipIdCounter, 1);
+    EXPECT_EQ(game.battle.selectedActionIndex, -1);
+    EXPECT_EQ(game.shell.currentSkillTab, SkillTab::Active);
+    EXPECT_EQ(character.playerMaxHp, 150);
+    EXPECT_EQ(character.playerHp, 150);
 }
 
 TEST_F(Skills, LearningFollowsTheTreeAndTheLevel) {
