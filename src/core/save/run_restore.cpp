@@ -29,11 +29,8 @@ CombatNumber ParseAtLeastZero(const std::string& big, int fallback) {
 
 /// What a load must not carry over from the run in memory, which may be of the other mode.
 void ForgetPendingChoices(Game& game, bool hardcoreMode) {
+    CancelFloorTalentPick(game);
     RunState& run = game.run;
-    run.floorTalentPickActive = false;
-    run.floorTalentPickFloor = 0;
-    run.currentTalentCandidates.clear();
-    run.currentTalentCandidateRound = -1;
     if (game.shell.currentRunHardcoreMode != hardcoreMode) {
         run.itemShopOpen = false;
         run.currentItemShopItems.clear();
