@@ -86,6 +86,16 @@ TEST(BotPlay, EachBrokenInvariantIsReported) {
              game.character.pendingEquipmentDropId = "e1";
          }},
         {"pending piece e9", [](Game& game) { game.character.pendingEquipmentDropId = "e9"; }},
+        {"class index 6", [](Game& game) { game.character.selectedClassIndex = 6; }},
+        {"skill points 3 differ",
+         [](Game& game) {
+             game.character.selectedClassIndex = 0;
+             game.character.availableSkillPoints = 3;
+             game.character.runSkillPoints = 2;
+         }},
+        {"event index 1 outside 0 to 0", [](Game& game) { game.run.currentEventIndex = 1; }},
+        {"ad revives 2", [](Game& game) { game.run.combatAdReviveCount = 2; }},
+        {"ability points of def", [](Game& game) { game.character.pendingAbilityPoints[StatKey("def")] = -1; }},
     };
     for (const auto& invariant : cases) {
         TestGame world;

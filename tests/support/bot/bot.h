@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <memory>
@@ -50,6 +51,9 @@ struct BotCoverage {
 class Bot {
 public:
     explicit Bot(std::uint64_t botSeed) : seed(botSeed), dice(botSeed) {
+        // A crash or a sanitizer ends the process before any fault can be reported: this line names the seed then.
+        fmt::print("bot seed {} starts\n", seed);
+        std::fflush(stdout);
         settings.emplace(GameAssetLibrary().Folder() / "settings");
         adSdk.SetScreen(&adOverlay);
         adManager = ads::PreloadRewardedAdsOnAppStart(adSdk, *settings, world.preferences, world.scheduler);
@@ -284,7 +288,7 @@ private:
     }
 
     /// The popups open over the page, by the names that the coverage uses.
-    std::string OpenPopups(const Game& game) const {
+    std::vector<std::string> OpenPopups(const Game& game) const {
         const std::pair<std::string_view, bool> popups[] = {
             {"settings", game.shell.settingsPanelOpen},
             {"reincarnation", game.shell.reincarnateConfirmOpen},
@@ -295,10 +299,10 @@ private:
             {"ad prompt", world.driver.IsShown("AdPromptPanel")},
             {"leaderboard", world.driver.IsShown("LeaderboardPanel")},
         };
-        std::string open;
+        std::vector<std::string> open;
         for (const auto& [name, shown] : popups) {
             if (shown) {
-                open += fmt::format("{}{}", open.empty() ? "" : ",", name);
+                open.emplace_back(name);
             }
         }
         return open;
@@ -308,12 +312,8 @@ private:
         const Game& game = world.Game().GetGame();
         coverage.pages.insert(static_cast<int>(game.shell.currentPage));
         coverage.footerPanels.insert(static_cast<int>(game.shell.activeFooterPanel));
-        const std::string popups = OpenPopups(game);
-        for (std::size_t start = 0; start < popups.size();) {
-            const std::size_t end = std::min(popups.find(',', start), popups.size());
-            coverage.popups.insert(popups.substr(start, end - start));
-            start = end + 1;
-        }
+        std::vector<std::string> popups = OpenPopups(game);
+        coverage.popups.insert(popups.begin(), popups.end());
         if (game.character.HasClass()) {
             coverage.classes.insert(game.character.selectedClassIndex);
         }
@@ -323,7 +323,7 @@ private:
         if (std::optional<std::string> broken = BrokenInvariant(game)) {
             return broken;
         }
-        auto shown = std::tuple(game.shell.currentPage, game.shell.activeFooterPanel, popups, tapsDone / 25);
+        auto shown = std::tuple(game.shell.currentPage, game.shell.activeFooterPanel, std::move(popups), tapsDone / 25);
         if (checkTextBoxes && shown != lastChecked) {
             lastChecked = std::move(shown);
             if (std::vector<std::string> overflowing = world.driver.OverflowingTexts(); !overflowing.empty()) {
@@ -351,7 +351,7 @@ private:
     bool playingWell = true;
     int stretch = 0;
     long tapsDone = 0;
-    std::tuple<ScreenPage, FooterFeaturePanel, std::string, long> lastChecked{};
+    std::tuple<ScreenPage, FooterFeaturePanel, std::vector<std::string>, long> lastChecked{};
     std::deque<std::string> trail;
     BotCoverage coverage;
 };
