@@ -160,7 +160,7 @@ void DirUdovoBootstrap::Render() {
     TryResolveEmptyTalentPickState(game, true);
     UpdateBackgroundMusicForCurrentState();
     ui::ClearChildren(*pageRoot);
-    pageRoot->SetSiblingIndex(0);
+    pageRoot->SetAsLastSibling();
     stage.Canvas().image.emplace().color = palette::bgDark;
     ui::PageContext context = MakePageContext();
     BindCurrentPage(context);

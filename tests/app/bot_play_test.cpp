@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -5,6 +6,7 @@
 #include <string>
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include "support/app/game_on_stage.h"
 #include "support/bot/bot.h"
@@ -34,8 +36,11 @@ long Setting(const char* name, long fallback) {
 /// A few seeds, each a bounded game: together they reach the pages, popups, panels, classes and both modes.
 TEST(BotPlay, SeededGamesEndWithoutAFault) {
     BotCoverage reached;
-    for (std::uint64_t seed = 1; seed <= static_cast<std::uint64_t>(Setting("BOT_SEEDS", 8)); ++seed) {
-        const long tapsEach = Setting("BOT_TAPS", 100);
+    // BOT_FIRST_SEED=5 BOT_SEEDS=1 repeats the game of seed 5 alone.
+    const auto firstSeed = static_cast<std::uint64_t>(Setting("BOT_FIRST_SEED", 1));
+    for (std::uint64_t seed = firstSeed; seed < firstSeed + static_cast<std::uint64_t>(Setting("BOT_SEEDS", 8));
+         ++seed) {
+        const long tapsEach = Setting("BOT_TAPS", 500);
         Bot bot(seed);
         bot.checkTextBoxes = Setting("BOT_TEXT_BOXES", 1) != 0;
         if (std::optional<std::string> fault = bot.Play(tapsEach)) {
@@ -44,16 +49,20 @@ TEST(BotPlay, SeededGamesEndWithoutAFault) {
         const BotCoverage& coverage = bot.Coverage();
         reached.pages.insert(coverage.pages.begin(), coverage.pages.end());
         reached.footerPanels.insert(coverage.footerPanels.begin(), coverage.footerPanels.end());
+        reached.popups.insert(coverage.popups.begin(), coverage.popups.end());
         reached.classes.insert(coverage.classes.begin(), coverage.classes.end());
         reached.hardcoreModes.insert(coverage.hardcoreModes.begin(), coverage.hardcoreModes.end());
         for (const auto& [name, taps] : coverage.controls) {
             reached.controls[name] += taps;
         }
         reached.reloads += coverage.reloads;
+        reached.highestFloor = std::max(reached.highestFloor, coverage.highestFloor);
     }
     std::cout << reached.Summary() << '\n';
     EXPECT_EQ(reached.pages.size(), 11u);
     EXPECT_EQ(reached.footerPanels.size(), 7u);
+    EXPECT_THAT(reached.popups, testing::UnorderedElementsAre("settings", "reincarnation", "promotion", "quick select",
+                                                              "tavern", "item shop", "ad prompt", "leaderboard"));
     EXPECT_EQ(reached.classes.size(), 6u);
     EXPECT_EQ(reached.hardcoreModes.size(), 2u);
     EXPECT_GT(reached.reloads, 0);
@@ -77,6 +86,16 @@ TEST(BotPlay, EachBrokenInvariantIsReported) {
              game.character.pendingEquipmentDropId = "e1";
          }},
         {"pending piece e9", [](Game& game) { game.character.pendingEquipmentDropId = "e9"; }},
+        {"class index 6", [](Game& game) { game.character.selectedClassIndex = 6; }},
+        {"skill points 3 differ",
+         [](Game& game) {
+             game.character.selectedClassIndex = 0;
+             game.character.availableSkillPoints = 3;
+             game.character.runSkillPoints = 2;
+         }},
+        {"event index 1 outside 0 to 0", [](Game& game) { game.run.currentEventIndex = 1; }},
+        {"ad revives 2", [](Game& game) { game.run.combatAdReviveCount = 2; }},
+        {"ability points of def", [](Game& game) { game.character.pendingAbilityPoints[StatKey("def")] = -1; }},
     };
     for (const auto& invariant : cases) {
         TestGame world;
@@ -88,16 +107,22 @@ TEST(BotPlay, EachBrokenInvariantIsReported) {
     }
 }
 
+/// Resident memory, and the heap's own count of the bytes in use and of the free bytes it holds: resident memory
+/// that rises while the bytes in use stay put is the heap's free space, not a leak.
 std::string MemoryLine() {
     std::ifstream status("/proc/self/status");
     std::string line;
     std::string memory;
     while (std::getline(status, line)) {
         if (line.starts_with("VmRSS") || line.starts_with("VmHWM")) {
+            std::erase(line, ' ');
+            std::replace(line.begin(), line.end(), '\t', ' ');
             memory += line + "  ";
         }
     }
-    return memory;
+    const struct mallinfo2 heap = mallinfo2();
+    return memory + fmt::format("heap in use {} kB, free in the heap {} kB", (heap.uordblks + heap.hblkhd) / 1024,
+                                heap.fordblks / 1024);
 }
 
 /// The long run of scripts/soak: BOT_TAPS taps from BOT_SEED, with the memory in use along the way.
@@ -109,6 +134,7 @@ TEST(BotPlay, DISABLED_Soak) {
     Bot bot(seed);
     // Text boxes are checked by the short games; over a million taps they would cost most of the time.
     bot.checkTextBoxes = Setting("BOT_TEXT_BOXES", 0) != 0;
+    std::cout << fmt::format("0 taps, {}", MemoryLine()) << std::endl;
     for (long done = 0; done < taps; done += stint) {
         if (std::optional<std::string> fault = bot.Play(std::min(stint, taps - done))) {
             FAIL() << *fault;
@@ -117,7 +143,13 @@ TEST(BotPlay, DISABLED_Soak) {
         std::cout << fmt::format("{} taps, {:.0f} taps/s, {}", bot.TapsDone(), bot.TapsDone() / seconds, MemoryLine())
                   << std::endl;
     }
-    std::cout << bot.Coverage().Summary() << '\n' << "memory at the end: " << MemoryLine() << std::endl;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::cout << bot.Coverage().Summary() << '\n'
+              << fmt::format("{} taps in {:.0f} s, {:.0f} taps/s", bot.TapsDone(), seconds, bot.TapsDone() / seconds)
+              << '\n'
+              << "memory at the end: " << MemoryLine() << std::endl;
+    malloc_trim(0);
+    std::cout << "once the heap has handed its free pages back: " << MemoryLine() << std::endl;
 }
 
 }  // namespace

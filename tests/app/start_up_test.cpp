@@ -47,6 +47,8 @@ TEST_F(StartUp, ASavedRunIsLoadedButTheFirstPageIsTheMainMenu) {
     Start();
     ASSERT_TRUE(driver.Tap("RestartGame"));
     ASSERT_EQ(GetGame().shell.currentPage, ScreenPage::MainCity);
+    const engine::Element* pageRoot = bootstrap->PageRoot();
+    EXPECT_EQ(pageRoot->Parent()->Children().back().get(), pageRoot) << "the page lies over the title layer";
     GetGame().run.runFloor = 7;
     ASSERT_TRUE(SaveRunStateToDisk(GetGame(), false));
 

@@ -89,15 +89,22 @@ void Painter::PaintSprite(const Draw& draw, const Image& image, const Mapping& m
             return;
         }
     }
+    SDL_Color top = ToSdl(image.color, draw.alpha);
+    const bool shaded = image.gradient || image.shade > 0;
+    const bool tinted = shaded || top.r != 255 || top.g != 255 || top.b != 255;
+    // An untinted sprite that is only faded takes its opacity into the texture, which the renderer blends fastest.
+    const Uint8 opacity = tinted ? 255 : top.a;
     SDL_Texture* texture =
         sprites.Texture(*image.sprite, static_cast<int>(std::lround(drawnSize.x * mapping.pixelsPerUnit)),
-                        static_cast<int>(std::lround(drawnSize.y * mapping.pixelsPerUnit)));
+                        static_cast<int>(std::lround(drawnSize.y * mapping.pixelsPerUnit)), opacity);
     if (!texture) {
         return;
     }
     mesh.Use(texture);
-    const SDL_Color top = ToSdl(image.color, draw.alpha);
-    const SDL_Color bottom = image.gradient || image.shade > 0 ? ToSdl(BottomColor(image), draw.alpha) : top;
+    if (!tinted) {
+        top.a = 255;
+    }
+    const SDL_Color bottom = shaded ? ToSdl(BottomColor(image), draw.alpha) : top;
     mesh.Quad({SDL_Vertex{mapping.Pixel({shown.min.x, shown.max.y}), top, {uv.min.x, uv.min.y}},
                SDL_Vertex{mapping.Pixel({shown.max.x, shown.max.y}), top, {uv.max.x, uv.min.y}},
                SDL_Vertex{mapping.Pixel({shown.min.x, shown.min.y}), bottom, {uv.min.x, uv.max.y}},

@@ -27,8 +27,10 @@ public:
     /// The sprite's own size in pixels; zero when it cannot be read, which is warned about once.
     Vec2 NaturalSize(const Sprite& sprite);
 
-    /// Null when it cannot be read. `width` and `height` matter only for a vector sprite.
-    SDL_Texture* Texture(const Sprite& sprite, int width, int height);
+    /// Null when it cannot be read. `width` and `height` matter only for a vector sprite. An `opacity` below 255 is
+    /// multiplied into the texture's own alpha: the software renderer blends such a texture many times faster than
+    /// one whose alpha it must modulate while drawing.
+    SDL_Texture* Texture(const Sprite& sprite, int width, int height, Uint8 opacity = 255);
 
 private:
     struct Entry {
@@ -37,7 +39,7 @@ private:
     };
 
     SDL_Surface* Load(const std::filesystem::path& file, int width, int height);
-    SDL_Texture* Remember(std::string key, SDL_Surface* surface);
+    SDL_Texture* Remember(std::string key, SDL_Surface* surface, Uint8 opacity);
 
     SDL_Renderer* renderer;
     std::map<std::filesystem::path, Vec2> naturalSizes;

@@ -12,9 +12,23 @@ namespace zuvazoved::engine {
 
 namespace {
 
-// A screen holds a few hundred texts; the bounds leave room for several screens' worth.
+// A screen holds a few hundred texts; the bounds leave room for several screens' worth. The bytes bound the rest:
+// a battle log of forty lines is a new text at every hit, each some tens of kilobytes once shaped.
 constexpr std::size_t ShapedTextCapacity = 4096;
 constexpr std::size_t ShapedRunCapacity = 4096;
+constexpr std::size_t ShapedTextBytes = std::size_t{4} << 20;
+constexpr std::size_t ShapedRunBytes = std::size_t{4} << 20;
+/// What an entry holds besides its arrays: the list and index nodes, and the allocations' own headers.
+constexpr std::size_t EntryOverhead = 128;
+
+std::size_t BytesOf(const std::string& key, const std::shared_ptr<const ShapedText>& shaped) {
+    return EntryOverhead + key.capacity() + sizeof(ShapedText) + shaped->glyphs.capacity() * sizeof(PlacedGlyph);
+}
+
+std::size_t BytesOf(const std::u32string& key, const ShapedCodePoints& shaped) {
+    return EntryOverhead + key.capacity() * sizeof(char32_t) + shaped.glyphs.capacity() * sizeof(ShapedGlyph) +
+           shaped.advances.capacity() * sizeof(float) + shaped.clusterStarts.capacity() / 8 + shaped.breaks.capacity();
+}
 /// How far a shrinking text steps down each time, in units.
 constexpr float ShrinkStep = 1;
 
@@ -50,8 +64,8 @@ bool Fits(const std::vector<LineRange>& lines, const TextStyle& style, float fon
 
 struct Typesetter::Impl {
     FontSet fonts;
-    LruCache<std::string, std::shared_ptr<const ShapedText>> results{ShapedTextCapacity};
-    LruCache<std::u32string, ShapedCodePoints> runs{ShapedRunCapacity};
+    LruCache<std::string, std::shared_ptr<const ShapedText>> results{ShapedTextCapacity, ShapedTextBytes, BytesOf};
+    LruCache<std::u32string, ShapedCodePoints> runs{ShapedRunCapacity, ShapedRunBytes, BytesOf};
     EllipsisGlyph ellipses[2];
 
     Impl() {

@@ -24,13 +24,13 @@ std::vector<Element*> EnsurePrefabRepeaterRowCount(Element* scope, std::string_v
         return rows;
     }
     if (rows.empty()) {
-        LogError("[ZuvazoVed] {} prefab must declare one {} template row.", scope ? scope->name : "<null>", prefix);
+        LogError("{} prefab must declare one {} template row.", scope ? scope->name : "<null>", prefix);
         return rows;
     }
     Element& templateRow = *rows.front();
     Element* parent = templateRow.Parent();
     if (!parent) {
-        LogError("[ZuvazoVed] {} template row must have a parent.", templateRow.name);
+        LogError("{} template row must have a parent.", templateRow.name);
         return rows;
     }
     const int templateIndex = templateRow.SiblingIndex();

@@ -174,6 +174,30 @@ TEST_F(PainterTest, VectorSpritesAreDrawnAtTheirShownSizeAndFitTheirBox) {
     EXPECT_EQ(grey.r, 0);
 }
 
+TEST_F(PainterTest, AFadedSpriteBlendsByItsOpacityAndLeavesTheOpaqueOneAlone) {
+    const test::TemporaryFolder folder;
+    const Sprite sprite{"square", folder.Path() / "square.svg"};
+    std::ofstream(sprite.file) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                               << R"(<rect width="10" height="10" fill="#00ff00"/></svg>)";
+    const auto sprited = [&sprite](Rect box, float alpha) {
+        Draw draw = Box(box, Color::FromRgb(0xFFFFFF));
+        std::get<Image>(draw.content).sprite = &sprite;
+        draw.alpha = alpha;
+        return draw;
+    };
+    // The same sprite at one size, faded by two amounts and not at all: each keeps its own opacity.
+    canvas.Paint({Box({{0, 0}, {1080, 400}}, Red), sprited({{0, 0}, {200, 200}}, 0.35f),
+                  sprited({{400, 0}, {600, 200}}, 0.7f), sprited({{800, 0}, {1000, 200}}, 1)});
+
+    const Channels faint(At(100, 100));
+    EXPECT_NEAR(faint.g, 0.35 * 255, 2);
+    EXPECT_NEAR(faint.r, 0.65 * 255, 2);
+    const Channels strong(At(500, 100));
+    EXPECT_NEAR(strong.g, 0.7 * 255, 2);
+    EXPECT_NEAR(strong.r, 0.3 * 255, 2);
+    EXPECT_EQ(At(900, 100), 0x00FF00FFu);
+}
+
 TEST(StagePng, SavesWhatAStageShowsWithoutAWindow) {
     const test::TemporaryFolder folder;
     Stage stage(test::SharedTestLibrary());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "ads/local/local_ad_sdk.h"
 #include "ads/start_up.h"
 #include "base/disk_file_store.h"
+#include "content/classes.h"
 #include "platform/local/local_platform_settings.h"
 #include "platform/tap_sdk_settings.h"
 #include "support/app/gated_scene.h"
@@ -30,14 +32,16 @@ namespace zuvazoved::test {
 struct BotCoverage {
     std::set<int> pages;
     std::set<int> footerPanels;
+    std::set<std::string> popups;
     std::set<int> classes;
     std::set<bool> hardcoreModes;
     std::map<std::string, int> controls;  ///< Taps by control name.
     int reloads = 0;
+    int highestFloor = 0;
 
     std::string Summary() const {
-        return fmt::format("pages {} panels {} classes {} modes {} controls {} reloads {}", pages, footerPanels,
-                           classes, hardcoreModes, controls.size(), reloads);
+        return fmt::format("pages {} panels {} popups {} classes {} modes {} controls {} reloads {} highest floor {}",
+                           pages, footerPanels, popups, classes, hardcoreModes, controls.size(), reloads, highestFloor);
     }
 };
 
@@ -47,6 +51,9 @@ struct BotCoverage {
 class Bot {
 public:
     explicit Bot(std::uint64_t botSeed) : seed(botSeed), dice(botSeed) {
+        // A crash or a sanitizer ends the process before any fault can be reported: this line names the seed then.
+        fmt::print("bot seed {} starts\n", seed);
+        std::fflush(stdout);
         settings.emplace(GameAssetLibrary().Folder() / "settings");
         adSdk.SetScreen(&adOverlay);
         adManager = ads::PreloadRewardedAdsOnAppStart(adSdk, *settings, world.preferences, world.scheduler);
@@ -86,14 +93,37 @@ public:
 
     const BotCoverage& Coverage() const { return coverage; }
 
-    /// What is wrong with the game's state, if anything: HP within 0 and its maximum, no negative purse, a worn
-    /// piece in the bag and of its slot, a pending piece in the bag and not worn.
+    /// What is wrong with the game's state, if anything: HP within 0 and its maximum, no negative purse, a class
+    /// that is one of the six or none, the two counts of skill points equal once a class is chosen, an event index
+    /// within the floor, at most one ad revive, a worn piece in the bag and of its slot, a pending piece in the bag
+    /// and not worn.
     static std::optional<std::string> BrokenInvariant(const Game& game) {
         const CharacterState& character = game.character;
+        const RunState& run = game.run;
+        if (character.selectedClassIndex < -1 ||
+            character.selectedClassIndex >= static_cast<int>(ClassOptions().size())) {
+            return fmt::format("class index {} is neither none nor a class", character.selectedClassIndex);
+        }
+        if (character.HasClass() && character.availableSkillPoints != character.runSkillPoints) {
+            return fmt::format("skill points {} differ from the run's {}", character.availableSkillPoints,
+                               character.runSkillPoints);
+        }
+        if (run.currentEventIndex < 0 || run.currentEventIndex > static_cast<int>(run.floorEvents.size())) {
+            return fmt::format("event index {} outside 0 to {}", run.currentEventIndex, run.floorEvents.size());
+        }
+        if (run.combatAdReviveCount < 0 || run.combatAdReviveCount > MaxCombatAdRevivesPerRun) {
+            return fmt::format("ad revives {} outside 0 to {}", run.combatAdReviveCount, MaxCombatAdRevivesPerRun);
+        }
+        for (const StatKey key : StatKey::All()) {
+            if (character.abilityPoints[key] < 0 || character.pendingAbilityPoints[key] < 0) {
+                return fmt::format("negative ability points of {}: {} committed, {} staged", key.Text(),
+                                   character.abilityPoints[key], character.pendingAbilityPoints[key]);
+            }
+        }
         if (character.playerHp < CombatNumber() || character.playerHp > character.playerMaxHp) {
             return fmt::format("HP {} outside 0 to {}", character.playerHp, character.playerMaxHp);
         }
-        if (game.run.runGold < 0 || game.meta.metaTalentPoints < 0 || character.availableSkillPoints < 0 ||
+        if (run.runGold < 0 || game.meta.metaTalentPoints < 0 || character.availableSkillPoints < 0 ||
             character.playerMp < 0) {
             return fmt::format("negative purse: gold {} talent points {} skill points {} energy {}", game.run.runGold,
                                game.meta.metaTalentPoints, character.availableSkillPoints, character.playerMp);
@@ -180,6 +210,20 @@ private:
             // Each seed starts from a class of its own, so that a few seeds try them all.
             return untried[(seed + coverage.classes.size()) % untried.size()];
         }
+        // Mostly the best thing on the screen, now and then any of the liked ones.
+        if (Roll(4) != 0) {
+            int best = 0;
+            for (const engine::Element* control : controls) {
+                best = std::max(best, Appeal(control->name));
+            }
+            std::vector<engine::Element*> favourites;
+            for (engine::Element* control : controls) {
+                if (Appeal(control->name) == best) {
+                    favourites.push_back(control);
+                }
+            }
+            return favourites[static_cast<std::size_t>(Roll(static_cast<int>(favourites.size())))];
+        }
         int total = 0;
         for (const engine::Element* control : controls) {
             total += Appeal(control->name);
@@ -220,7 +264,7 @@ private:
         const std::string name = control->name;
         Note(name);
         ++coverage.controls[name];
-        if (testing::AssertionResult tapped = world.driver.Tap(*control); !tapped) {
+        if (testing::AssertionResult tapped = world.driver.TapListed(*control); !tapped) {
             return fmt::format("a listed control could not be tapped: {}", tapped.message());
         }
         ++tapsDone;
@@ -232,30 +276,56 @@ private:
         if (!world.log.errors.empty()) {
             return fmt::format("error in the log: {}", fmt::join(world.log.errors, " | "));
         }
-        // Only errors matter here; kept, the rest would grow without end over a long run.
+        // Only errors matter here; kept, the rest would grow without end over a long run, and so would the sounds.
         world.log.infos.clear();
         world.log.warnings.clear();
+        world.audio.cues.clear();
+        world.audio.music.clear();
         if (!world.Gate().IsGameplayStarted()) {
             return std::nullopt;
         }
         return CheckGame();
     }
 
+    /// The popups open over the page, by the names that the coverage uses.
+    std::vector<std::string> OpenPopups(const Game& game) const {
+        const std::pair<std::string_view, bool> popups[] = {
+            {"settings", game.shell.settingsPanelOpen},
+            {"reincarnation", game.shell.reincarnateConfirmOpen},
+            {"promotion", game.run.promotionPopupOpen},
+            {"quick select", game.shell.quickSelectSettingsOpen},
+            {"tavern", game.run.tavernPopupOpen},
+            {"item shop", game.run.itemShopOpen},
+            {"ad prompt", world.driver.IsShown("AdPromptPanel")},
+            {"leaderboard", world.driver.IsShown("LeaderboardPanel")},
+        };
+        std::vector<std::string> open;
+        for (const auto& [name, shown] : popups) {
+            if (shown) {
+                open.emplace_back(name);
+            }
+        }
+        return open;
+    }
+
     std::optional<std::string> CheckGame() {
         const Game& game = world.Game().GetGame();
         coverage.pages.insert(static_cast<int>(game.shell.currentPage));
         coverage.footerPanels.insert(static_cast<int>(game.shell.activeFooterPanel));
+        std::vector<std::string> popups = OpenPopups(game);
+        coverage.popups.insert(popups.begin(), popups.end());
         if (game.character.HasClass()) {
             coverage.classes.insert(game.character.selectedClassIndex);
         }
         coverage.hardcoreModes.insert(game.shell.currentRunHardcoreMode);
+        coverage.highestFloor = std::max(coverage.highestFloor, game.run.runFloor);
 
         if (std::optional<std::string> broken = BrokenInvariant(game)) {
             return broken;
         }
-        const auto shown = std::tuple(game.shell.currentPage, game.shell.activeFooterPanel, tapsDone / 25);
+        auto shown = std::tuple(game.shell.currentPage, game.shell.activeFooterPanel, std::move(popups), tapsDone / 25);
         if (checkTextBoxes && shown != lastChecked) {
-            lastChecked = shown;
+            lastChecked = std::move(shown);
             if (std::vector<std::string> overflowing = world.driver.OverflowingTexts(); !overflowing.empty()) {
                 return fmt::format("text leaves its box: {}", fmt::join(overflowing, " | "));
             }
@@ -281,7 +351,7 @@ private:
     bool playingWell = true;
     int stretch = 0;
     long tapsDone = 0;
-    std::tuple<ScreenPage, FooterFeaturePanel, long> lastChecked{};
+    std::tuple<ScreenPage, FooterFeaturePanel, std::vector<std::string>, long> lastChecked{};
     std::deque<std::string> trail;
     BotCoverage coverage;
 };

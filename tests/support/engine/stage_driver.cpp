@@ -84,7 +84,8 @@ Rect VisiblePart(const Element& element) {
     return visible;
 }
 
-/// Moves each scroll view around the element so that as much of it shows as can.
+/// Moves each scroll view around the element so that as much of it shows as can. An element below the view comes
+/// in at the top, so that the ones after it show too and a walk down a list lays the stage out a few times only.
 void ScrollIntoView(Element& element, engine::Stage& stage) {
     for (Element* view = element.Parent(); view; view = view->Parent()) {
         if (!view->scroll || view->ScrollRange() <= 0) {
@@ -93,11 +94,13 @@ void ScrollIntoView(Element& element, engine::Stage& stage) {
         const Rect& port = view->Bounds();
         const Rect& box = element.Bounds();
         float& position = view->scroll->position;
-        const float shift = box.max.y > port.max.y   ? box.max.y - port.max.y
-                            : box.min.y < port.min.y ? box.min.y - port.min.y
-                                                     : 0;
-        position = std::clamp(position + shift / view->ScrollRange(), 0.0f, 1.0f);
-        stage.Layout();
+        const float shift = box.max.y > port.max.y || box.min.y < port.min.y ? box.max.y - port.max.y : 0;
+        const float moved = std::clamp(position + shift / view->ScrollRange(), 0.0f, 1.0f);
+        // Laying the stage out again costs as much as a frame; a view that stays put needs none.
+        if (moved != position) {
+            position = moved;
+            stage.Layout();
+        }
     }
 }
 
@@ -117,11 +120,19 @@ testing::AssertionResult StageDriver::Tap(std::string_view path) {
     if (!element) {
         return testing::AssertionFailure() << "nothing active is at " << path;
     }
-    return Tap(*element);
+    return TapLaidOut(*element);
 }
 
 testing::AssertionResult StageDriver::Tap(Element& element) {
     stage.Layout();
+    return TapLaidOut(element);
+}
+
+testing::AssertionResult StageDriver::TapListed(Element& control) {
+    return TapLaidOut(control);
+}
+
+testing::AssertionResult StageDriver::TapLaidOut(Element& element) {
     Element* control = ControlFor(element);
     if (!control) {
         return testing::AssertionFailure() << element.Path() << " has no control";
@@ -138,7 +149,8 @@ testing::AssertionResult StageDriver::Tap(Element& element) {
         return testing::AssertionFailure()
                << control->Path() << " is covered by " << (top ? top->Path() : std::string("nothing"));
     }
-    TapAt(point);
+    stage.GetPointer().Press(point);
+    stage.GetPointer().Release(point);
     return testing::AssertionSuccess();
 }
 

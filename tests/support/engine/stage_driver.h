@@ -25,6 +25,8 @@ public:
     /// Fails without tapping when it is missing or disabled, or when something else would take the tap.
     testing::AssertionResult Tap(std::string_view path);
     testing::AssertionResult Tap(engine::Element& element);
+    /// `Tap` for a control that `TappableControls` has just listed, on the stage as that left it laid out.
+    testing::AssertionResult TapListed(engine::Element& control);
 
     void TapAt(engine::Vec2 point);
     void Drag(engine::Vec2 from, engine::Vec2 to);
@@ -53,6 +55,8 @@ public:
     void SavePng(const std::filesystem::path& file, int width = 450, int height = 975);
 
 private:
+    testing::AssertionResult TapLaidOut(engine::Element& element);
+
     engine::Stage& stage;
 };
 

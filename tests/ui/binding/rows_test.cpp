@@ -61,8 +61,8 @@ TEST_F(RowsTest, LogsOnlyWhenRowsAreWantedButThereIsNoneToCopy) {
     EXPECT_TRUE(log.errors.empty());
     EXPECT_TRUE(EnsurePrefabRepeaterRowCount(&page, "GrowthRow", 3).empty());
     EXPECT_TRUE(EnsurePrefabRepeaterRowCount(nullptr, "GrowthRow", 3).empty());
-    EXPECT_THAT(log.errors, ElementsAre("[ZuvazoVed] GrowthPage prefab must declare one GrowthRow template row.",
-                                        "[ZuvazoVed] <null> prefab must declare one GrowthRow template row."));
+    EXPECT_THAT(log.errors, ElementsAre("GrowthPage prefab must declare one GrowthRow template row.",
+                                        "<null> prefab must declare one GrowthRow template row."));
 }
 
 TEST_F(RowsTest, SortsBySuffixWithUnnumberedAndAbsentLast) {

@@ -130,6 +130,27 @@ TEST_F(SkillTreePage, ALearnedSkillCanBeUpgradedAndEquipped) {
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
+TEST_F(SkillTreePage, AnUpgradedCardShowsItsResolvedCostAndTheNextStep) {
+    // 盾击 costs 20 energy on a 2-turn cooldown; its second and third upgrades each take 5 off the cost.
+    const SkillName shieldBash = GetSkillNameByPosition(game, 2);
+    game.character.unlockedSkillNames.insert(shieldBash);
+    game.character.skillLevels[shieldBash] = 2;
+    Show(TryBuildSkillTreePageFromPrefab);
+    EXPECT_EQ(driver.TextOf("SkillCard1/Cost"), "消耗:15⚡");
+    EXPECT_EQ(driver.TextOf("SkillCard1/Cooldown"), "冷却:2回合");
+    EXPECT_EQ(driver.TextOf("SkillCard1/SkillStars"), "Lv.2");
+    EXPECT_EQ(driver.TextOf("SkillCard1/Upgrade"), "Lv3: 眩晕概率+15%，消耗-5");
+    EXPECT_EQ(Card(1).outline->color, palette::green);
+
+    game.character.skillLevels[shieldBash] = 3;
+    Rebind();
+    EXPECT_EQ(driver.TextOf("SkillCard1/Cost"), "消耗:10⚡");
+    EXPECT_EQ(driver.TextOf("SkillCard1/Upgrade"), "已满级");
+    EXPECT_EQ(driver.TextOf("SkillCard1/UpgradeSkill"), "已满级");
+    EXPECT_FALSE(Button(1, "UpgradeSkill")->button->interactable);
+    EXPECT_EQ(Card(1).outline->color, palette::gold);
+}
+
 TEST_F(SkillTreePage, AMissingCardTemplateIsReportedAndTheRestBound) {
     context.prefabs.skillCardPrefab = "";
     ASSERT_TRUE(Show(TryBuildSkillTreePageFromPrefab));

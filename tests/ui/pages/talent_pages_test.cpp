@@ -72,6 +72,9 @@ TEST_F(TalentPages, TheExtraPickReturnsToTheConfirmationAndLeavesTheStepsUnbound
     EXPECT_EQ(driver.TextOf("BackAction"), "返回确认");
     EXPECT_TRUE(driver.IsShown("PageNav"));
     EXPECT_FALSE(driver.Find("事件Nav")->button->onClick);
+    for (const std::string_view step : {"天赋Nav", "职业Nav", "事件Nav", "战斗Nav"}) {
+        EXPECT_FALSE(driver.Find(step)->button->interactable) << step << " must not look tappable";
+    }
     ASSERT_TRUE(driver.Tap("BackAction"));
     EXPECT_FALSE(game.run.startupExtraTalentPickActive);
 }

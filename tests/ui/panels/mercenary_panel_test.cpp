@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/palette.h"
+#include "engine/draw/draw_list.h"
 #include "panel_stage.h"
 #include "rules/character/mercenary_roster.h"
 
@@ -68,6 +69,29 @@ TEST_F(MercenaryPanel, MovesRevivesAndDismissesByTaps) {
     EXPECT_EQ(game.character.mercenaryCount, 2);
     EXPECT_EQ(game.shell.footerMessage, "之前的消息") << "dismissing asks nothing and says nothing";
     EXPECT_FALSE(driver.IsShown("MercUnit2"));
+}
+
+/// How opaque the label of the button at the path is drawn, or -1 when it is not drawn.
+float DrawnLabelAlpha(engine::Stage& stage, const StageDriver& driver, std::string_view path) {
+    const engine::Element* label = driver.Find(path)->FindWith(&engine::ElementProperties::text);
+    stage.Refresh();
+    for (const engine::Draw& draw : stage.Draws()) {
+        if (std::holds_alternative<engine::TextDraw>(draw.content) && draw.box == label->Bounds()) {
+            return draw.alpha;
+        }
+    }
+    return -1;
+}
+
+TEST_F(MercenaryPanel, AButtonThatCannotBeTappedLooksFaded) {
+    Open(FooterFeaturePanel::Mercenary);
+    ASSERT_FALSE(Interactable("MercUnit0/MercUpBtn"));
+    ASSERT_FALSE(Interactable("MercUnit0/MercReviveBtn"));
+    const float enabled = DrawnLabelAlpha(stage, driver, "MercUnit1/MercUpBtn");
+    EXPECT_GT(enabled, 0.9f);
+    EXPECT_LT(DrawnLabelAlpha(stage, driver, "MercUnit0/MercUpBtn"), enabled * 0.6f);
+    EXPECT_LT(DrawnLabelAlpha(stage, driver, "MercUnit0/MercReviveBtn"),
+              DrawnLabelAlpha(stage, driver, "MercUnit1/MercReviveBtn") * 0.6f);
 }
 
 TEST_F(MercenaryPanel, WithoutItsRowTemplateOnlyTheStatRowsShow) {
