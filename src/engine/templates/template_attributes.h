@@ -43,8 +43,6 @@ public:
     /// Sets the placement.
     void Finish();
 
-    bool TakesLayout() const { return element.layout.has_value(); }
-
 private:
     struct Axis {
         std::optional<std::string> size;

@@ -71,8 +71,6 @@ public:
     /// The attributes of the styles named in `names`, in order, for an element of `file`.
     Attributes Expand(TemplateFile& file, pugi::xml_node user, std::string_view names);
 
-    /// The shared colours with those of the file.
-    const ColorNames& ColorsOf(const TemplateFile& file) const { return file.colors; }
     const ColorNames& SharedColors() const { return sharedColors; }
 
 private:

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "base/collections.h"
+#include "base/saturating.h"
 #include "content/palette.h"
 #include "core/event_results.h"
 #include "core/floors.h"
@@ -108,9 +109,8 @@ void BindFloorCompleteView(Game& game, const Element* page) {
     SetPrefabText(page, "EventTitle", "本层探索完成");
     SetPrefabText(page, "EventBody", "当前层事件已完成，准备进入下一层。", palette::textMain);
     PrefabOptions options;
-    options.Add(fmt::format("进入第 {} 层", game.run.runFloor + 1), "", [&game] {
-        AdvanceToNextFloorFromCompletion(game, fmt::format("已进入第 {} 层。", game.run.runFloor + 1));
-    });
+    options.Add(fmt::format("进入第 {} 层", SaturatingAdd(game.run.runFloor, 1)), "",
+                [&game] { AdvanceToNextFloorFromCompletion(game, BuildNextFloorMessage(game)); });
     BindPrefabOptions(game.host, page, options);
 }
 
