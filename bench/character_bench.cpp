@@ -3,7 +3,6 @@
 
 #include "rules/character/equipment_bonuses.h"
 #include "rules/character/equipment_creation.h"
-#include "rules/character/equipment_drops.h"
 #include "rules/character/player_stats.h"
 #include "support/state/test_game.h"
 

@@ -11,7 +11,6 @@
 #include "core/save/meta_save.h"
 #include "core/save/run_save.h"
 #include "core/save/settlement_save.h"
-#include "core/talent_rolls.h"
 
 namespace zuvazoved {
 namespace {

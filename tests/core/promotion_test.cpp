@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/talent_rolls.h"
 #include "support/core/run_fixture.h"
 #include "support/state/test_game.h"
 

@@ -1,6 +1,5 @@
 #include "engine/sdl/software_canvas.h"
 #include "engine/stage.h"
-#include "engine/text/typesetter.h"
 
 namespace zuvazoved::engine {
 

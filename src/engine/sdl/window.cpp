@@ -14,7 +14,6 @@
 #include "base/log.h"
 #include "engine/sdl/painter.h"
 #include "engine/sdl/viewport.h"
-#include "engine/text/typesetter.h"
 
 namespace zuvazoved::engine {
 

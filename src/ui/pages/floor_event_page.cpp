@@ -15,7 +15,6 @@
 #include "rules/character/equipment_drops.h"
 #include "state/queries.h"
 #include "ui/binding/controls.h"
-#include "ui/binding/lookup.h"
 #include "ui/binding/strings.h"
 #include "ui/pages/event_icons.h"
 #include "ui/pages/floor_event_options.h"

@@ -2,9 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "content/palette.h"
-#include "content/talents.h"
-#include "core/talent_rolls.h"
 #include "support/core/run_fixture.h"
 #include "ui/pages/opening_flow.h"
 #include "ui/pages/run_page.h"
