@@ -72,6 +72,9 @@ struct ElementProperties {
     std::optional<Button> button;
     std::optional<Toggle> toggle;
     std::optional<Slider> slider;
+    /// A control takes taps this far around its box as well, so that a small drawing still has a fingertip's
+    /// target. Masks above it still clip.
+    Insets hitMargin;
     std::optional<ScrollView> scroll;
 };
 

@@ -27,11 +27,18 @@ Element* NearestControl(Element* element) {
     return element;
 }
 
-bool Covers(const Element& element, const Transform& transform, Vec2 point) {
+bool Covers(const Rect& box, const Transform& transform, Vec2 point) {
     if (transform == Transform{}) {
-        return element.Bounds().Contains(point);
+        return box.Contains(point);
     }
-    return transform.HasArea() && element.Bounds().Contains(transform.Inverse().Apply(point));
+    return transform.HasArea() && box.Contains(transform.Inverse().Apply(point));
+}
+
+/// The box of a control with its hit margin, y upward.
+Rect HitBox(const Element& control) {
+    const Rect& box = control.Bounds();
+    const Insets& margin = control.hitMargin;
+    return {{box.min.x - margin.left, box.min.y - margin.bottom}, {box.max.x + margin.right, box.max.y + margin.top}};
 }
 
 /// The last element drawn at the point, below `element` or `element` itself.
@@ -42,7 +49,7 @@ Element* TopmostAt(Element& element, const Transform& parentTransform, Vec2 poin
     const Placement& placement = element.placement;
     const bool turned = placement.scale != Vec2{1, 1} || placement.rotation != 0;
     const Transform transform = turned ? element.LocalTransform().Then(parentTransform) : parentTransform;
-    const bool covers = Covers(element, transform, point);
+    const bool covers = Covers(element.Bounds(), transform, point);
     if (element.mask && !covers) {
         return nullptr;
     }
@@ -52,7 +59,8 @@ Element* TopmostAt(Element& element, const Transform& parentTransform, Vec2 poin
             return found;
         }
     }
-    return covers && TakesPointer(element) ? &element : nullptr;
+    const bool reaches = covers || (IsControl(element) && Covers(HitBox(element), transform, point));
+    return reaches && TakesPointer(element) ? &element : nullptr;
 }
 
 Element* GroupOf(const Element& toggle) {

@@ -105,6 +105,23 @@ TEST_F(PointerTest, AMaskClipsTapsOutsideIt) {
     EXPECT_EQ(trace, "Wide;");
 }
 
+TEST_F(PointerTest, AHitMarginWidensTheTargetButNotOverLaterSiblingsOrPastAMask) {
+    Element& frame = Box(stage.Canvas(), "Frame", {{0, 0}, {1000, 1000}});
+    frame.mask = true;
+    Element& cross = ButtonBox(frame, "Cross", {{100, 100}, {160, 160}});
+    cross.hitMargin = {.top = 30, .right = 30, .bottom = 30, .left = 30};
+    ButtonBox(frame, "Later", {{180, 100}, {300, 160}});
+    Element& edge = ButtonBox(frame, "Edge", {{960, 500}, {1000, 540}});
+    edge.hitMargin = {.top = 0, .right = 50, .bottom = 0, .left = 0};
+    stage.Layout();
+
+    EXPECT_EQ(pointer.ControlAt({75, 130}), &cross);
+    EXPECT_EQ(pointer.ControlAt({130, 185}), &cross);
+    EXPECT_EQ(pointer.ControlAt({65, 130}), nullptr);
+    EXPECT_EQ(pointer.ControlAt({185, 130}), frame.FindChild("Later"));
+    EXPECT_EQ(pointer.ControlAt({1020, 520}), nullptr) << "the mask clips the margin";
+}
+
 TEST_F(PointerTest, ATapOnTheButtonItDestroysIsSafe) {
     Element& page = Box(stage.Canvas(), "Page", {{0, 0}, {400, 400}});
     Element& button = ButtonBox(page, "Close", {{0, 0}, {100, 100}});

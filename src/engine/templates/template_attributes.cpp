@@ -25,7 +25,7 @@ constexpr std::array<std::pair<std::string_view, TagKind>, 10> Tags{{
     {"Scroll", TagKind::Scroll},
 }};
 
-constexpr std::array<std::string_view, 61> Attributes{
+constexpr std::array<std::string_view, 62> Attributes{
     // The reader's own.
     "name", "style", "repeat", "first",
     // Every element.
@@ -40,7 +40,7 @@ constexpr std::array<std::string_view, 61> Attributes{
     "text", "size", "bold", "lineSpacing", "rich", "wrap", "minSize", "stroke", "strokeWidth", "shadow",
     // Controls.
     "interactable", "highlightedColor", "pressedColor", "selectedColor", "disabledColor", "disabledAlpha", "on",
-    "value", "barColor"};
+    "value", "barColor", "hitMargin"};
 
 }  // namespace
 
@@ -260,6 +260,10 @@ bool AttributeWriter::WriteText(std::string_view attribute, std::string_view val
 }
 
 bool AttributeWriter::WriteControl(std::string_view attribute, std::string_view value) {
+    if (attribute == "hitMargin" && (element.button || element.toggle || element.slider)) {
+        element.hitMargin = Edges(value);
+        return true;
+    }
     if (element.button) {
         Button& button = *element.button;
         ButtonColors& states = button.colors;

@@ -205,6 +205,32 @@ std::vector<Element*> StageDriver::TappableControls() {
     return controls;
 }
 
+std::vector<std::string> StageDriver::SmallControls(float least) {
+    constexpr float Step = 1;
+    std::vector<std::string> small;
+    for (Element* control : TappableControls()) {
+        ScrollIntoView(*control, stage);
+        const Vec2 centre = VisiblePart(*control).Center();
+        const auto reach = [&](Vec2 direction) {
+            float distance = 0;
+            while (distance < least) {
+                const Vec2 point = centre + direction * (distance + Step);
+                if (!engine::CanvasRect.Contains(point) || stage.GetPointer().ControlAt(point) != control) {
+                    break;
+                }
+                distance += Step;
+            }
+            return distance;
+        };
+        const float width = reach({-1, 0}) + reach({1, 0}) + Step;
+        const float height = reach({0, -1}) + reach({0, 1}) + Step;
+        if (width < least || height < least) {
+            small.push_back(fmt::format("{}: {:.0f} x {:.0f}", control->Path(), width, height));
+        }
+    }
+    return small;
+}
+
 std::string StageDriver::TextOf(std::string_view path) const {
     const Element* element = Find(path);
     std::string text;

@@ -37,6 +37,11 @@ public:
     /// Every enabled button, toggle and slider that `Tap` would reach now, scrolling if need be.
     std::vector<engine::Element*> TappableControls();
 
+    /// "path: W x H" for each control of `TappableControls` whose target is under `least` units either way. The
+    /// target is measured as a finger meets it: how far from the control's centre, across and up and down, a tap
+    /// still reaches it on the screen, so a hit margin counts and whatever covers the control does not.
+    std::vector<std::string> SmallControls(float least);
+
     /// The first active text on or below the element, without its colour tags. Empty when there is none.
     std::string TextOf(std::string_view path) const;
 
