@@ -155,8 +155,13 @@ struct Slider {
     std::function<void(float value)> onValueChanged;
 };
 
-/// Clips, and scrolls its first child, which is as tall as it asks to be.
+/// Clips, and scrolls its first child, which is as tall as it asks to be. Content taller than the view leaves a gutter
+/// on the right for the bar, so that the bar never lies over the borders of its rows.
 struct ScrollView {
+    static constexpr float BarWidth = 8;
+    static constexpr float BarMargin = 4;
+    static constexpr float Gutter = BarWidth + 2 * BarMargin;
+
     /// 1 shows the top and 0 the bottom. It can be set before the content is laid out.
     float position = 1;
     Color barColor{255, 255, 255, 70};

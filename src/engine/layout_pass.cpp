@@ -270,10 +270,15 @@ void LayoutPass::PlaceScrollContent(Element& view) {
     }
     Element& content = *view.children.front();
     const Rect& port = view.bounds;
-    const float height = PreferredHeight(content, port.Width());
+    float width = port.Width();
+    float height = PreferredHeight(content, width);
+    if (height > port.Height() && width > ScrollView::Gutter) {
+        width -= ScrollView::Gutter;
+        height = PreferredHeight(content, width);
+    }
     const float range = std::max(0.0f, height - port.Height());
     const float top = port.max.y + (1 - std::clamp(view.scroll->position, 0.0f, 1.0f)) * range;
-    content.bounds = {{port.min.x, top - height}, {port.max.x, top}};
+    content.bounds = {{port.min.x, top - height}, {port.min.x + width, top}};
 }
 
 void LayoutPass::PlaceColumn(Element& group) {

@@ -132,6 +132,7 @@ TEST_F(Layout, AScrollViewHugsItsContentUpToTheMaximumThenScrolls) {
     stage.Layout();
     EXPECT_EQ(card.Bounds().Height(), 400);
     EXPECT_EQ(view.ScrollRange(), 0);
+    EXPECT_EQ(content.Bounds().Width(), 500) << "content that fits needs no room for a bar";
 
     for (int row = 0; row < 5; ++row) {
         Child(content, std::nullopt, 100);
@@ -141,6 +142,7 @@ TEST_F(Layout, AScrollViewHugsItsContentUpToTheMaximumThenScrolls) {
     EXPECT_EQ(view.Bounds(), (Rect{{0, 0}, {500, 500}}));
     EXPECT_EQ(view.ScrollRange(), 300);
     EXPECT_EQ(content.Bounds().max.y, 500);
+    EXPECT_EQ(content.Bounds().max.x, 500 - ScrollView::Gutter) << "the bar lies beside the rows, not over them";
 
     view.scroll->position = 0;
     stage.Layout();

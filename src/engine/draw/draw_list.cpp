@@ -11,8 +11,8 @@ namespace zuvazoved::engine {
 namespace {
 
 constexpr int StateStep = 18;
-constexpr float BarWidth = 8;
-constexpr float BarMargin = 4;
+constexpr float BarWidth = ScrollView::BarWidth;
+constexpr float BarMargin = ScrollView::BarMargin;
 constexpr float ShortestBar = 40;
 
 Color StateColor(const Button& button, Color imageColor, ButtonState state) {
