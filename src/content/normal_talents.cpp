@@ -99,7 +99,7 @@ std::vector<TalentOption> RareTalents() {
          .PassiveId = "loot_luck"},
         {.Id = "t_counter_atk", .Name = "以牙还牙",
          .Description = "有仇当场就报，受击时<color=#E6563D>25%</color>概率反击，"
-                        "造成<color=#E6563D>50%攻击</color>的伤害",
+                        "造成<color=#E6563D>50%攻击</color>伤害",
          .PassiveId = "counter_30pct"},
         {.Id = "t_armor_pierce", .Name = "破甲强化",
          .Description = "再厚的铠甲也有缝隙，每次攻击附加<color=#E6563D>1层破甲</color>",
@@ -165,7 +165,7 @@ std::vector<TalentOption> EpicTalents() {
          .Description = "满溢的能量化作力量，能量每溢出<color=#599CF0>10点</color>，伤害<color=#E6563D>+2%</color>",
          .PassiveId = "overcharge"},
         {.Id = "t_combo_master", .Name = "连招大师",
-         .Description = "招式衔接行云流水，连续施放不同的技能会叠加连招，每层伤害<color=#E6563D>+6%</color>，"
+         .Description = "招式衔接行云流水，接连施放不同技能叠加连招，每层伤害<color=#E6563D>+6%</color>，"
                         "至多<color=#D8A540>3层</color>（每5层+1）",
          .PassiveId = "combo_master"},
         {.Id = "t_last_stand", .Name = "背水一战",
@@ -198,7 +198,7 @@ std::vector<TalentOption> EpicTalents() {
          .Description = "斩草必要除根，击杀时溢出伤害的<color=#E6563D>50%</color>由其他敌人分摊",
          .PassiveId = "overkill"},
         {.Id = "t_adapt", .Name = "适应力",
-         .Description = "同样的招数不再奏效，每次被敌人击中都会叠加适应，每层使受到的伤害<color=#599CF0>-8%</color>，"
+         .Description = "同样的招数不再奏效，每次被击中叠加适应，每层受到的伤害<color=#599CF0>-8%</color>，"
                         "至多<color=#D8A540>3层</color>（每5层+1）",
          .PassiveId = "adapt"},
         {.Id = "t_chain_kill", .Name = "连斩",
