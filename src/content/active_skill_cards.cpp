@@ -11,23 +11,23 @@ const std::vector<SkillEntry>& WarriorActiveSkills() {
          .CostText = "消耗:0", .CooldownText = "冷却:0回合", .UpgradeText = "固定基础技能"},
         {.Name = "盾击",
          .Description = "造成 <color=#E6563D>1.2 倍攻击</color> 伤害，"
-                        "<color=#D8A540>30%</color> 概率 <color=#AD6FF6>眩晕</color> 目标",
+                        "并有 <color=#E6563D>30%</color> 的概率使目标<color=#AD6FF6>眩晕</color>",
          .CostText = "消耗:20", .CooldownText = "冷却:2回合", .UpgradeText = "学习消耗:1SP"},
         {.Name = "嘲讽",
-         .Description = "获得 <color=#599CF0>0.6 倍防御</color> 的护盾，并 <color=#AD6FF6>嘲讽</color> 全体敌人",
+         .Description = "获得 <color=#599CF0>0.6 倍防御</color> 的护盾，并<color=#AD6FF6>嘲讽</color>全体敌人",
          .CostText = "消耗:20", .CooldownText = "冷却:3回合", .UpgradeText = "Lv.3 解锁"},
         {.Name = "反击姿态",
-         .Description = "进入反击姿态 <color=#AD6FF6>2 回合</color>，受到攻击时 <color=#E6563D>反击</color>",
+         .Description = "进入反击姿态 <color=#AD6FF6>2 回合</color>，受到攻击时<color=#E6563D>反击</color>",
          .CostText = "消耗:25", .CooldownText = "冷却:3回合", .UpgradeText = "Lv.5 解锁"},
         {.Name = "破甲打击",
-         .Description = "造成 <color=#E6563D>1.3 倍攻击</color> 伤害，附加 <color=#AD6FF6>破甲</color>",
+         .Description = "造成 <color=#E6563D>1.3 倍攻击</color> 伤害，并附加<color=#AD6FF6>破甲</color>",
          .CostText = "消耗:20", .CooldownText = "冷却:2回合", .UpgradeText = "Lv.7 解锁"},
         {.Name = "战吼",
          .Description = "自身攻击 <color=#E6563D>+20%</color>，受到的伤害 <color=#599CF0>-15%</color>，"
                         "持续 <color=#AD6FF6>3 回合</color>",
          .CostText = "消耗:25", .CooldownText = "冷却:4回合", .UpgradeText = "Lv.9 解锁"},
         {.Name = "不屈壁垒",
-         .Description = "获得 <color=#599CF0>1.5 倍防御</color> 的护盾，并 <color=#AD6FF6>免疫控制</color>",
+         .Description = "获得 <color=#599CF0>1.5 倍防御</color> 的护盾，并<color=#AD6FF6>免疫控制</color>",
          .CostText = "消耗:45", .CooldownText = "冷却:6回合", .UpgradeText = "Lv.12 解锁"},
     };
     return cards;
@@ -39,10 +39,10 @@ const std::vector<SkillEntry>& MageActiveSkills() {
          .Description = "造成 <color=#E6563D>0.8 倍法强</color> 伤害，恢复 <color=#599CF0>10 能量</color>",
          .CostText = "消耗:0", .CooldownText = "冷却:0回合", .UpgradeText = "固定基础技能"},
         {.Name = "火球术",
-         .Description = "造成 <color=#E6563D>1.6 倍法强</color> 伤害，附加 <color=#AD6FF6>灼烧</color>",
+         .Description = "造成 <color=#E6563D>1.6 倍法强</color> 伤害，并附加<color=#AD6FF6>灼烧</color>",
          .CostText = "消耗:22", .CooldownText = "冷却:2回合", .UpgradeText = "学习消耗:1SP"},
         {.Name = "冰霜新星",
-         .Description = "对全体敌人造成 <color=#E6563D>1.0 倍法强</color> 伤害，附加 <color=#AD6FF6>减速</color>",
+         .Description = "对全体敌人造成 <color=#E6563D>1.0 倍法强</color> 伤害，并附加<color=#AD6FF6>减速</color>",
          .CostText = "消耗:28", .CooldownText = "冷却:3回合", .UpgradeText = "Lv.3 解锁"},
         {.Name = "闪电链",
          .Description = "电击单个目标 <color=#AD6FF6>3 次</color>，每次造成 <color=#E6563D>0.6 倍法强</color> 伤害",
@@ -54,7 +54,7 @@ const std::vector<SkillEntry>& MageActiveSkills() {
          .Description = "下一个技能的伤害 <color=#E6563D>+40%</color>，施放后效果消失",
          .CostText = "消耗:15", .CooldownText = "冷却:3回合", .UpgradeText = "Lv.9 解锁"},
         {.Name = "陨星",
-         .Description = "对 <color=#AD6FF6>全体敌人</color> 造成 <color=#E6563D>2.5 倍法强</color> 伤害",
+         .Description = "对<color=#AD6FF6>全体敌人</color>造成 <color=#E6563D>2.5 倍法强</color> 伤害",
          .CostText = "消耗:50", .CooldownText = "冷却:6回合", .UpgradeText = "Lv.12 解锁"},
     };
     return cards;
@@ -75,13 +75,13 @@ const std::vector<SkillEntry>& RangerActiveSkills() {
          .Description = "造成 <color=#E6563D>1.2 倍攻击</color> 伤害，附加 <color=#AD6FF6>2 层破甲</color>",
          .CostText = "消耗:22", .CooldownText = "冷却:2回合", .UpgradeText = "Lv.5 解锁"},
         {.Name = "翻滚",
-         .Description = "翻滚脱离险境，获得 <color=#AD6FF6>闪避</color> 与 <color=#599CF0>坚韧</color>",
+         .Description = "翻滚脱离险境，获得<color=#AD6FF6>闪避</color>与<color=#AD6FF6>坚韧</color>",
          .CostText = "消耗:15", .CooldownText = "冷却:3回合", .UpgradeText = "Lv.7 解锁"},
         {.Name = "猎杀标记",
-         .Description = "标记目标 <color=#AD6FF6>3 回合</color>，使其受到的 <color=#E6563D>所有伤害提高</color>",
+         .Description = "标记目标 <color=#AD6FF6>3 回合</color>，使其受到的<color=#E6563D>所有伤害提高</color>",
          .CostText = "消耗:18", .CooldownText = "冷却:3回合", .UpgradeText = "Lv.9 解锁"},
         {.Name = "风暴箭雨",
-         .Description = "向 <color=#AD6FF6>全体敌人</color> 降下箭雨，造成 <color=#E6563D>3 段</color> 伤害",
+         .Description = "向<color=#AD6FF6>全体敌人</color>降下箭雨，造成 <color=#AD6FF6>3 段</color> 伤害",
          .CostText = "消耗:48", .CooldownText = "冷却:6回合", .UpgradeText = "Lv.12 解锁"},
     };
     return cards;
@@ -103,15 +103,16 @@ const std::vector<SkillEntry>& PriestActiveSkills() {
          .Description = "为生命比例最低的友方移除 <color=#AD6FF6>1 个减益效果</color>",
          .CostText = "消耗:15", .CooldownText = "冷却:2回合", .UpgradeText = "Lv.5 解锁"},
         {.Name = "神圣惩击",
-         .Description = "造成 <color=#E6563D>1.4 倍法强</color> 伤害，对亡灵造成 <color=#D8A540>1.5 倍</color> 伤害",
+         .Description = "造成 <color=#E6563D>1.4 倍法强</color> 伤害，"
+                        "对<color=#AD6FF6>亡灵</color>的伤害提高到 <color=#E6563D>1.5 倍</color>",
          .CostText = "消耗:22", .CooldownText = "冷却:2回合", .UpgradeText = "Lv.7 解锁"},
         {.Name = "祝福",
-         .Description = "使生命比例最低的友方获得 <color=#AD6FF6>加速</color> 与 <color=#54D35E>全属性提升</color>，"
+         .Description = "使生命比例最低的友方获得<color=#AD6FF6>加速</color>与<color=#AD6FF6>全属性提升</color>，"
                         "持续 <color=#AD6FF6>3 回合</color>",
          .CostText = "消耗:22", .CooldownText = "冷却:4回合", .UpgradeText = "Lv.9 解锁"},
         {.Name = "神迹",
-         .Description = "全队回复 <color=#54D35E>1.5 倍法强</color> 生命值，移除 <color=#AD6FF6>所有减益效果</color>，"
-                        "并获得 <color=#599CF0>坚韧 2 回合</color>",
+         .Description = "全队回复 <color=#54D35E>1.5 倍法强</color> 生命值，移除<color=#AD6FF6>所有减益效果</color>，"
+                        "并获得 <color=#AD6FF6>坚韧 2 回合</color>",
          .CostText = "消耗:50", .CooldownText = "冷却:7回合", .UpgradeText = "Lv.12 解锁"},
     };
     return cards;
