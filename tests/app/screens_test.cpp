@@ -25,6 +25,9 @@ TEST_P(EveryScreen, ReadsWellAndOffersAWayOn) {
     for (const std::string& text : world.driver.VisibleTexts()) {
         EXPECT_EQ(world.driver.MissingGlyphs(text), "") << text;
     }
+    // About 7 mm on a phone, the least that both phone platforms ask of a tap target.
+    constexpr float FingerTip = 110;
+    EXPECT_THAT(world.driver.SmallControls(FingerTip), IsEmpty());
     if (!GetParam().waitsWithoutControls) {
         EXPECT_THAT(world.driver.TappableControls(), testing::Not(IsEmpty()));
     } else {

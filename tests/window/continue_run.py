@@ -323,7 +323,7 @@ class Session:
 LEFT_OF_LABEL = 120
 # The title menu is a popup of 880 in the middle with a padding of 48: its buttons start at 148.
 TITLE_BUTTON = 200
-# pages/class_select: two columns of class cards inside an inset of 36 with 18 between them; this lies in the right
+# pages/class_select: two columns of class cards inside an inset of 36 with 20 between them; this lies in the right
 # column, left of its label.
 RIGHT_CLASS_COLUMN = 660
 # pages/floor_event: "快速选择" takes two thirds of the row under the progress line, right of "快速设置".
@@ -350,8 +350,8 @@ TITLE_NEW_ADVENTURE_Y = 200 + 48 + 110 + 22 + 110 + 22 + 120 / 2
 TITLE_CONTINUE_Y = 200 + 48 + 110 + 22 + 110 + 22 + 120 + 22 + 130 / 2
 # pages/main_city: "出发冒险" (150) is the last of the column, over a padding of 64.
 DEPART_Y = 64 + 150 / 2
-# pages/talent_confirm: "跳过，继续游戏" (130) is the last of the column, over an inset of 40.
-CONFIRM_TALENTS_Y = 40 + 130 / 2
+# pages/talent_confirm: "跳过，继续游戏" (140) is the last of the column, over an inset of 40.
+CONFIRM_TALENTS_Y = 40 + 140 / 2
 
 
 def play(session):
@@ -374,16 +374,16 @@ def play(session):
 
     for round in range(1, 4):
         step(f"awakening talent {round} of 3")
-        # Each card of pages/talent_selection ends in its "觉醒此天赋" (110); the top one is taken.
-        shown = session.click("觉醒此天赋", LEFT_OF_LABEL, "primary", 110, topmost)
+        # Each card of pages/talent_selection ends in its "觉醒此天赋" (120); the top one is taken.
+        shown = session.click("觉醒此天赋", LEFT_OF_LABEL, "primary", 120, topmost)
         # The next round shows other cards, and the last one the page that confirms them.
         session.wait_changed(shown, "the talent was not taken")
 
     step("confirming the talents")
-    session.click("跳过，继续游戏", LEFT_OF_LABEL, "primary", 130, near(CONFIRM_TALENTS_Y))
+    session.click("跳过，继续游戏", LEFT_OF_LABEL, "primary", 140, near(CONFIRM_TALENTS_Y))
     step("choosing a class")
-    # The six cards of pages/class_select each end in "选择" (100): the top of the right column is the second class.
-    session.click("选择", RIGHT_CLASS_COLUMN, "primary", 100, lambda runs: topmost(runs) if len(runs) == 3 else None)
+    # The six cards of pages/class_select each end in "选择" (120): the top of the right column is the second class.
+    session.click("选择", RIGHT_CLASS_COLUMN, "primary", 120, lambda runs: topmost(runs) if len(runs) == 3 else None)
     # Arriving on the floor saves the run.
     opened = session.run_save(lambda save: save.get("classIndex") == 1)
     if (opened["floor"], opened["eventIndex"], len(opened["talentIds"])) != (1, 0, 3):

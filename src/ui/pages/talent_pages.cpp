@@ -16,6 +16,7 @@
 #include "ui/binding/strings.h"
 #include "ui/pages/opening_flow.h"
 #include "ui/pages/page_instance.h"
+#include "ui/panels/talent_panel.h"
 
 namespace zuvazoved::ui {
 
@@ -31,6 +32,11 @@ std::string BuildTalentTitle(const Game& game, int selected, int required) {
         return "额外选择天赋";
     }
     return fmt::format("选择天赋 ({}/{})", std::min(selected + 1, required), required);
+}
+
+/// The talent's own icon, or the mark of its rarity for a talent that has none.
+void SetTalentIcon(const engine::Element& card, const TalentOption& talent, Color rarityColor) {
+    SetPrefabText(&card, "Icon", talent.Icon.empty() ? GetRarityIcon(talent.Rarity.Text()) : talent.Icon, rarityColor);
 }
 
 void BindTalentCards(Game& game, const engine::Element* page) {
@@ -50,6 +56,7 @@ void BindTalentCards(Game& game, const engine::Element* page) {
         }
         const TalentOption talent = candidates[k];
         const Color rarityColor = GetRarityColor(talent.Rarity.Text());
+        SetTalentIcon(card, talent, rarityColor);
         SetPrefabText(&card, "Rarity", fmt::format("[{}]", talent.Rarity), rarityColor);
         SetPrefabText(&card, "Name", talent.Name, rarityColor);
         SetPrefabText(&card, "Desc", talent.Description, palette::textDim);
@@ -120,6 +127,7 @@ bool BindTalentConfirmSlot(const Game& game, const engine::Element* root, int in
         return true;
     }
     const TalentOption& talent = game.character.selectedTalents[index];
+    SetTalentIcon(*slot, talent, GetRarityColor(talent.Rarity.Text()));
     SetPrefabText(slot, "Rarity", talent.Rarity.Text(), GetRarityColor(talent.Rarity.Text()));
     SetPrefabText(slot, "Name", talent.Name);
     if (!SetPrefabText(slot, "Desc", StripRichTextTags(talent.Description))) {

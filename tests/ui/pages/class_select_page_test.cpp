@@ -51,6 +51,23 @@ TEST_F(ClassSelectPage, TheChosenCardStandsOut) {
     EXPECT_EQ(driver.TextOf("ClassCard1/SelectButton"), "选择");
 }
 
+TEST_F(ClassSelectPage, TheCardsStayPutHoweverManyTalentsAreAwakened) {
+    const auto buttons = [this] {
+        stage.Layout();
+        std::vector<engine::Rect> boxes;
+        for (int k = 0; k < BaseClassCount; ++k) {
+            boxes.push_back(driver.Find(fmt::format("ClassCard{}/SelectButton", k))->Bounds());
+        }
+        return boxes;
+    };
+    test::SelectStartupTalents(game, 3);
+    ASSERT_TRUE(Show(TryBuildClassSelectPageFromPrefab));
+    const std::vector<engine::Rect> withThree = buttons();
+    test::SelectStartupTalents(game, 3);
+    Rebind();
+    EXPECT_EQ(buttons(), withThree);
+}
+
 TEST_F(ClassSelectPage, TooFewSlotsAreReportedAndThoseThereAreUsed) {
     engine::Element root("ClassSelectPage");
     for (int k = 0; k < 5; ++k) {

@@ -1,5 +1,7 @@
 #include "ui/pages/skill_tree_page.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -84,7 +86,8 @@ TEST_F(SkillTreePage, AFilledSlotIsEmptiedFromItsEndAndSelectedFromItsMiddle) {
     ASSERT_TRUE(Show(TryBuildSkillTreePageFromPrefab));
     ASSERT_TRUE(driver.IsShown("Slot1/Remove"));
     stage.Layout();
-    EXPECT_GE(driver.Find("Slot1/Remove")->Bounds().Height(), 100) << "a thumb must find it";
+    const engine::Rect& remove = driver.Find("Slot1/Remove")->Bounds();
+    EXPECT_GE(std::min(remove.Width(), remove.Height()), 110) << "a thumb must find it";
 
     ASSERT_TRUE(driver.Tap("Slot1"));
     EXPECT_EQ(game.character.selectedEquipSlotIndex, 1);

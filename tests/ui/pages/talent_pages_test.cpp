@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "core/talent_rolls.h"
 #include "support/core/run_fixture.h"
 #include "ui/pages/opening_flow.h"
 #include "ui/pages/run_page.h"
+#include "ui/panels/talent_panel.h"
 
 namespace zuvazoved::ui {
 namespace {
@@ -39,6 +41,25 @@ TEST_F(TalentPages, TheFirstPickCountsOneOfThreeAndOffersNoWayBackOrAhead) {
     EXPECT_EQ(game.character.selectedTalents[0].Name, name);
     EXPECT_EQ(driver.TextOf("TalentTitle"), "选择天赋 (2/3)");
     EXPECT_TRUE(driver.IsShown("BackAction"));
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(TalentPages, EachCardShowsItsTalentsMarkAndKeepsItsPlaceFromPickToPick) {
+    game.shell.currentPage = ScreenPage::Talent;
+    ASSERT_TRUE(Show(TryBuildTalentPageFromPrefab));
+    stage.Layout();
+    const engine::Rect firstRound = driver.Find("TalentCard2/SelectButton")->Bounds();
+    ASSERT_TRUE(driver.Tap("TalentCard0/SelectButton"));
+    stage.Layout();
+    EXPECT_EQ(driver.Find("TalentCard2/SelectButton")->Bounds(), firstRound) << "the back button came in above";
+
+    // The hidden talents of the first round carry icons of their own; the pool's mostly show their rarity's.
+    for (const TalentOption& talent : {game.character.selectedTalents[0], GetCurrentTalentOptions(game)[0]}) {
+        game.run.currentTalentCandidates = {talent};
+        Rebind();
+        const std::string_view mark = talent.Icon.empty() ? GetRarityIcon(talent.Rarity.Text()) : talent.Icon;
+        EXPECT_EQ(driver.TextOf("TalentCard0/Icon"), mark) << talent.Name;
+    }
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
@@ -91,6 +112,8 @@ TEST_F(TalentPages, TheConfirmationShowsTheFourthSlotOnlyForAFourthTalent) {
     EXPECT_EQ(driver.TextOf("SelectedCount"), "已选择 3 个天赋");
     EXPECT_EQ(driver.TextOf("PageFooterMessage"), "广告暂不可用，请稍后再试。") << "a refused ad says so";
     EXPECT_EQ(driver.TextOf("SelectedTalentSlot2/Name"), game.character.selectedTalents[2].Name);
+    EXPECT_EQ(driver.TextOf("SelectedTalentSlot2/Icon"),
+              GetRarityIcon(game.character.selectedTalents[2].Rarity.Text()));
     EXPECT_FALSE(driver.IsShown("SelectedTalentSlot3"));
     EXPECT_EQ(driver.TextOf("AdExtraTalentButton"), "看广告额外+1次天赋选择");
 
