@@ -344,12 +344,12 @@ def bottommost(runs):
 
 
 # The title menu (page_root) stands on an inset of 200 at the bottom, in a popup with a padding of 48 and buttons 22
-# apart: from the bottom "排行榜" (110), "硬核模式" (110), then "开始冒险" or, with a run saved, "重新开始" (120), above
-# which "继续游戏" (130) shows with a run to continue.
-TITLE_NEW_ADVENTURE_Y = 200 + 48 + 110 + 22 + 110 + 22 + 120 / 2
-TITLE_CONTINUE_Y = 200 + 48 + 110 + 22 + 110 + 22 + 120 + 22 + 130 / 2
-# pages/main_city: "出发冒险" (150) is the last of the column, over a padding of 64.
-DEPART_Y = 64 + 150 / 2
+# apart: from the bottom "排行榜" (120), "硬核模式" (120), then "开始冒险" or, with a run saved, "重新开始" (130), above
+# which "继续游戏" (150) shows with a run to continue.
+TITLE_NEW_ADVENTURE_Y = 200 + 48 + 120 + 22 + 120 + 22 + 130 / 2
+TITLE_CONTINUE_Y = 200 + 48 + 120 + 22 + 120 + 22 + 130 + 22 + 150 / 2
+# pages/main_city: "出发冒险" (190) is the last of the column, over a padding of 64.
+DEPART_Y = 64 + 190 / 2
 # pages/talent_confirm: "跳过，继续游戏" (140) is the last of the column, over an inset of 40.
 CONFIRM_TALENTS_Y = 40 + 140 / 2
 
@@ -365,10 +365,10 @@ def play(session):
     session.start_game()
 
     step("the title offers a new adventure")
-    session.click("开始冒险", TITLE_BUTTON, "button", 120, near(TITLE_NEW_ADVENTURE_Y))
+    session.click("开始冒险", TITLE_BUTTON, "button", 130, near(TITLE_NEW_ADVENTURE_Y))
     step("the main city offers to depart")
     leaderboard = session.signature("_local_leaderboard.json")
-    session.click("出发冒险", LEFT_OF_LABEL, "primary", 150, near(DEPART_Y))
+    session.click("出发冒险", LEFT_OF_LABEL, "primary", 190, near(DEPART_Y))
     # Departing records the start on the local leaderboard.
     session.wait_written("_local_leaderboard.json", leaderboard)
 
@@ -405,7 +405,7 @@ def play(session):
     step("starting the game again")
     session.start_game()
     step("the title offers to continue")
-    session.click("继续游戏", TITLE_BUTTON, "primary", 130, near(TITLE_CONTINUE_Y))
+    session.click("继续游戏", TITLE_BUTTON, "primary", 150, near(TITLE_CONTINUE_Y))
     step("the run continues where it was")
     shot, _ = session.find("快速选择 on the floor", QUICK_SELECT, "primary", 104, topmost)
     if shot.rows_above(status_bottom) != status:
