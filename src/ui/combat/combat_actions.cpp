@@ -18,6 +18,7 @@ namespace {
 
 constexpr Color ActionCostColor{219, 188, 120, 255};
 constexpr Color ItemCountColor{255, 231, 186, 255};
+constexpr Color ResultCardColor{92, 62, 22, 255};
 
 std::vector<Element*> GetCombatItemButtons(const Element* root) {
     return FindDescendantsByName(root, "Item");
@@ -37,6 +38,28 @@ void WireButton(Game& game, Element* element, std::function<void()> action) {
             action();
             game.host.Render();
         };
+    }
+}
+
+/// The first slot, once it carries the victory, leaves the grid of skills to fill the bar's room as one card with a
+/// gold frame and a large title, so that it reads as the fight's result and not as a skill that cannot be used.
+void PresentAsResultCard(Element& card) {
+    card.sizing.ignoreLayout = true;
+    card.placement = engine::Placement{};
+    if (card.image) {
+        card.image->color = ResultCardColor;
+        card.image->shade = 0.4f;
+    }
+    card.outline = engine::Outline{palette::gold, 4};
+    if (Element* title = FindDescendant(&card, "Name"); title && title->text) {
+        title->text->size = 60;
+        title->text->alignment = engine::Alignment::LowerCenter;
+        title->sizing.flex = 1;
+    }
+    if (Element* desc = FindDescendant(&card, "Cost"); desc && desc->text) {
+        desc->text->size = 38;
+        desc->text->wrap = false;
+        desc->text->alignment = engine::Alignment::UpperCenter;
     }
 }
 
@@ -133,6 +156,8 @@ void BindCombatResultPrefab(Game& game, const Element* root) {
     for (Element* slot : slots) {
         slot->active = false;
     }
+    // A finished fight leaves the room of the controls it no longer offers to the log.
+    SetPrefabObjectActive(root, "CombatItemArea", false);
     if (game.battle.combatVictory) {
         BindPrefabButton(
             game.host, root, "CombatQuickBattle", [&game] { ContinueFromVictory(game); }, true, "继续探索",
@@ -141,9 +166,11 @@ void BindCombatResultPrefab(Game& game, const Element* root) {
             BindCombatResultActionButton(
                 slots.front(), "战斗胜利", "奖励已发放，点击继续探索", [&game] { ContinueFromVictory(game); }, true,
                 palette::gold);
+            PresentAsResultCard(*slots.front());
         }
         return;
     }
+    SetPrefabObjectActive(root, "CombatSkillArea", false);
     BindPrefabButton(
         game.host, root, "CombatQuickBattle", [&game] { SettleDefeatedRunToMainCity(game); }, true, "返回主城",
         palette::textMain);

@@ -154,6 +154,8 @@ void BindCombatEnemyCardPrefab(const Game& game, const Element* root, int enemyI
     }
     BindBar(card, "HPBarFrame", CombatNumber::Ratio01(enemy.hp, enemy.maxHp),
             alive ? BarText(enemy.hp, enemy.maxHp) : fmt::format("0/{}", enemy.maxHp));
+    // In a boss fight the boss is always the first slot; reinforcements beside it keep the common card.
+    SetPrefabObjectActive(card, prefix + "_Boss", enemyIndex == 0 && IsCurrentCombatBoss(game));
 }
 
 std::string BuildCombatEnemyStatsText(const Game& game, int enemyIndex) {

@@ -56,6 +56,8 @@ void PrepareCrowdedCombat(GameOnStage& world) {
     }
     Hire(game, "vampire", "猩红典狱官", "orange", 99);
     Hire(game, "assassin", "毒影师", "purple", 12);
+    // The floor's boss, with two reinforcements beside it.
+    game.run.currentEventIndex = static_cast<int>(game.run.floorEvents.size()) - 1;
     TryNavigate(game, ScreenPage::Combat);
     SetEnemy(game, 0, "死灵之王·艾尔文", Huge(), Huge());
     game.battle.enemies[0].shield = Huge();

@@ -8,7 +8,8 @@ namespace zuvazoved::test {
 /// A fresh fight on the first floor.
 void PrepareTypicalCombat(GameOnStage& world);
 
-/// Three enemies with the largest numbers and longest names, two mercenaries, a full bag and a full log.
+/// A boss fight: three enemies with the largest numbers and longest names, two mercenaries, a full bag and a full
+/// log.
 void PrepareCrowdedCombat(GameOnStage& world);
 
 void PrepareWonCombat(GameOnStage& world);

@@ -62,6 +62,17 @@ TEST_F(CombatCards, AnEnemyCardShowsItsNumbersInTheCompactForm) {
     EXPECT_EQ(ui::BuildCombatEnemyStatsText(game, 3), "⚔️0  🛡️0  ✦0");
 }
 
+TEST_F(CombatCards, OnlyTheBossOfABossFightTakesTheBossFrame) {
+    SetEnemy(1, "骷髅卫兵", 40);
+    for (const bool bossFight : {false, true}) {
+        game.run.floorEvents.assign(1, TowerEventData{.Id = "evt_test", .Type = bossFight ? "boss" : "combat"});
+        game.run.currentEventIndex = 0;
+        Rebind();
+        EXPECT_EQ(driver.IsShown("cb_enemy_1/cb_enemy_1_Boss"), bossFight) << bossFight;
+        EXPECT_FALSE(driver.IsShown("cb_enemy_2/cb_enemy_2_Boss")) << "a reinforcement is no boss";
+    }
+}
+
 TEST_F(CombatCards, TheAllyGridFitsTheNumberOfFightingMercenaries) {
     struct Case {
         int hired;

@@ -5,8 +5,10 @@
 
 #include "combat_fixture.h"
 #include "content/palette.h"
+#include "rules/battle/combat_items.h"
 #include "rules/battle/presentation_queues.h"
 #include "rules/character/bag.h"
+#include "rules/character/skill_lists.h"
 #include "ui/binding/lookup.h"
 #include "ui/combat/combat_actions.h"
 #include "ui/combat/effect_slot_views.h"
@@ -39,6 +41,11 @@ namespace {
 struct CombatFlow : CombatPageFixture {
     void SetUp() override { EnterFight(); }
 
+    engine::Rect RectOf(std::string_view path) const {
+        const engine::Element* element = driver.Find(path);
+        return element ? element->CanvasTransform().Apply(element->Bounds()) : engine::Rect{};
+    }
+
     /// Taps the first skill until the fight ends; false when it does not within `taps`.
     bool FightWithFirstSkill(int taps = 40) {
         for (int tap = 0; tap < taps && !game.battle.combatEnded; ++tap) {
@@ -60,6 +67,12 @@ TEST_F(CombatFlow, ABattleWonByTapsContinuesOnceEvenWhenTheButtonIsTappedTwice) 
     EXPECT_EQ(driver.TextOf("Action0/Cost"), "奖励已发放，点击继续探索");
     EXPECT_FALSE(driver.IsShown("Action1"));
     EXPECT_FALSE(driver.IsShown("Item0"));
+    Page()->RebuildLayout();
+    const engine::Rect resultCard = RectOf("Action0");
+    const engine::Rect skillRoom = RectOf("ActionRow");
+    EXPECT_EQ(resultCard.min, skillRoom.min) << "the result is one card over the skills' room, not a skill";
+    EXPECT_EQ(resultCard.max, skillRoom.max);
+    EXPECT_FALSE(driver.IsShown("CombatItemArea")) << "its room goes to the log";
     EXPECT_TRUE(driver.IsShown("cb_enemy_1")) << "a won fight shows the fallen";
     EXPECT_EQ(driver.TextOf("cb_enemy_1_Icon"), "💀");
 
@@ -81,6 +94,8 @@ TEST_F(CombatFlow, ABattleLostByTapsIsRevivedOnceByAnAdAndThenGoesHome) {
     EXPECT_EQ(driver.TextOf("ComboText"), "💀 你倒下了...");
     EXPECT_EQ(driver.Find("ComboText")->FindWith(&engine::ElementProperties::text)->text->color, palette::red);
     EXPECT_FALSE(driver.IsShown("Action0"));
+    EXPECT_FALSE(driver.IsShown("CombatSkillArea"));
+    EXPECT_FALSE(driver.IsShown("CombatItemArea"));
     EXPECT_EQ(driver.TextOf("CombatQuickBattle"), "返回主城");
     EXPECT_EQ(driver.TextOf("CombatAd"), "看广告复活");
 
@@ -96,6 +111,32 @@ TEST_F(CombatFlow, ABattleLostByTapsIsRevivedOnceByAnAdAndThenGoesHome) {
     EXPECT_FALSE(driver.IsShown("CombatAd")) << "one revive a run";
     ASSERT_TRUE(driver.Tap("CombatQuickBattle"));
     EXPECT_EQ(game.shell.currentPage, ScreenPage::ReincarnateResult) << "the settled run shows what it earned";
+}
+
+TEST_F(CombatFlow, TheControlsKeepTheirPlacesWhateverTheLoadoutAndTheBag) {
+    Page()->RebuildLayout();
+    const engine::Rect quick = RectOf("CombatQuickBattle");
+    const engine::Rect firstSkill = RectOf("Action0");
+    EXPECT_GE(quick.max.y - quick.min.y, 110);
+
+    // Every skill equipped, every consumable in the bag, and a mercenary that shrinks the party's cards.
+    const std::vector<SkillEntry>& skills = GetCurrentActiveSkills(game);
+    for (std::size_t slot = 0; slot < skills.size() && slot < game.character.equippedSkills.size(); ++slot) {
+        game.character.unlockedSkillNames.insert(skills[slot].Name);
+        game.character.equippedSkills[slot] = skills[slot].Name;
+    }
+    for (const CombatItem& item : BuildAllConsumableItems(game)) {
+        AddBagItem(game, item.Name, 3);
+    }
+    Hire("铁壁");
+    Rebind();
+    Page()->RebuildLayout();
+    ASSERT_TRUE(driver.IsShown("Action2"));
+    ASSERT_TRUE(driver.IsShown("Item7"));
+    EXPECT_EQ(RectOf("CombatQuickBattle").min, quick.min);
+    EXPECT_EQ(RectOf("CombatQuickBattle").max, quick.max);
+    EXPECT_EQ(RectOf("Action0").min, firstSkill.min);
+    EXPECT_EQ(RectOf("Action0").max, firstSkill.max);
 }
 
 TEST_F(CombatFlow, AQuickBattleFightsToTheEndInOneTap) {
@@ -206,45 +247,61 @@ TEST_F(CrowdedCombat, HitsOnEveryCardPlayAndThenTheScreenGoesIdle) {
     EXPECT_FALSE(stage.IsAnimating()) << "the screen goes idle once the texts have risen";
 }
 
-TEST_F(CrowdedCombat, WhatPlaysOnACardStartsWithinItEvenAsItPops) {
-    // The card beside draws over whatever leaves a card, so a crit and a burst start within their own, and half the
-    // gap between the two.
-    constexpr float HalfGap = 6;
-    for (int k = 0; k < 4; ++k) {
-        QueueDamageFloatingText(game, GetEnemyTargetKey(0), CombatNumber(123'456'789), true);
-        QueueDamageFloatingText(game, GetMercenaryTargetKey(0), CombatNumber(123'456'789), true);
-        QueueCombatSkillEffect(game, GetEnemyTargetKey(0), "fire");
-        QueueCombatSkillEffect(game, GetMercenaryTargetKey(0), "fire");
-    }
-    Rebind();
-    Page()->RebuildLayout();
-    for (const char* cardName : {"cb_enemy_1", "CombatMercCard0"}) {
-        const engine::Element* card = ui::FindDescendant(Page(), cardName);
-        ASSERT_NE(card, nullptr);
-        const engine::Rect cardRect = card->CanvasTransform().Apply(card->Bounds());
-        const auto expectWithinCard = [&](const engine::Element* shownElement, const std::string& what) {
-            ASSERT_NE(shownElement, nullptr) << what;
-            ASSERT_TRUE(shownElement->IsActiveInHierarchy()) << what;
-            const engine::Rect shown = shownElement->CanvasTransform().Apply(shownElement->Bounds());
-            EXPECT_GE(shown.min.x, cardRect.min.x - HalfGap) << what;
-            EXPECT_LE(shown.max.x, cardRect.max.x + HalfGap) << what;
-        };
-        const engine::Element* floats = ui::FindDirectChild(card, "CombatFloatAnchor");
-        const engine::Element* effects = ui::FindDirectChild(card, "CombatSkillEffectAnchor");
-        for (int slot = 0; slot < 4; ++slot) {
-            const std::string where = fmt::format("{} slot {}", cardName, slot);
-            expectWithinCard(
-                ui::FindDescendant(ui::FindDirectChild(floats, fmt::format("FloatSlot{}", slot)), "CritText"),
-                where + " crit");
-            const auto* burst = ui::FindDirectChild(effects, fmt::format("SkillEffectSlot{}", slot))
-                                    ->GetBehaviour<ui::CombatSkillEffectSlotView>();
-            ASSERT_NE(burst, nullptr) << where;
-            for (int graphic = 0; graphic < ui::CombatSkillEffectSlotView::BurstSize; ++graphic) {
-                expectWithinCard(burst->ActiveEffect(graphic), fmt::format("{} graphic {}", where, graphic));
-            }
+TEST_F(CrowdedCombat, WhatPlaysOnACardStaysWithinItAndOffAnEnemysNameFromPopToFade) {
+    // Four crits and four bursts on a card at once, the most that one render plays there. Nothing may rise over the
+    // round's title or the card beside, nor cover what an enemy's card says of it.
+    for (const SkillEffectKind kind :
+         {SkillEffectKind("fire"), SkillEffectKind("impact"), SkillEffectKind("arrow"), SkillEffectKind("shadow")}) {
+        for (const CombatTargetKey& target : {GetEnemyTargetKey(0), GetMercenaryTargetKey(0), PlayerTargetKey}) {
+            QueueDamageFloatingText(game, target, CombatNumber(123'456'789), true);
+            QueueCombatSkillEffect(game, target, kind);
         }
     }
-    EXPECT_THAT(driver.TruncatedTexts(), IsEmpty()) << "a wide crit shrinks rather than losing digits";
+    Rebind();
+    const auto rectOf = [](const engine::Element* element) {
+        return element->CanvasTransform().Apply(element->Bounds());
+    };
+    const auto expectWithin = [](const engine::Rect& shown, const engine::Rect& room, const std::string& what) {
+        EXPECT_GE(shown.min.x, room.min.x) << what;
+        EXPECT_LE(shown.max.x, room.max.x) << what;
+        EXPECT_GE(shown.min.y, room.min.y) << what;
+        EXPECT_LE(shown.max.y, room.max.y) << what;
+    };
+    for (int frame = 0; frame <= 62; ++frame) {
+        Page()->RebuildLayout();
+        for (const char* cardName : {"cb_enemy_1", "CombatMercCard0", "CombatPlayerCard"}) {
+            const engine::Element* card = ui::FindDescendant(Page(), cardName);
+            ASSERT_NE(card, nullptr);
+            engine::Rect room = rectOf(card);
+            if (const engine::Element* name = ui::FindDescendant(card, "cb_enemy_1_Name")) {
+                room.min.y = rectOf(name).max.y;
+            }
+            const engine::Element* floats = ui::FindDirectChild(card, "CombatFloatAnchor");
+            const engine::Element* effects = ui::FindDirectChild(card, "CombatSkillEffectAnchor");
+            for (int slot = 0; slot < 4; ++slot) {
+                const std::string where = fmt::format("{} slot {} frame {}", cardName, slot, frame);
+                const engine::Element* crit =
+                    ui::FindDescendant(ui::FindDirectChild(floats, fmt::format("FloatSlot{}", slot)), "CritText");
+                ASSERT_NE(crit, nullptr) << where;
+                if (crit->IsActiveInHierarchy()) {
+                    expectWithin(rectOf(crit), room, where + " crit");
+                }
+                const auto* burst = ui::FindDirectChild(effects, fmt::format("SkillEffectSlot{}", slot))
+                                        ->GetBehaviour<ui::CombatSkillEffectSlotView>();
+                ASSERT_NE(burst, nullptr) << where;
+                for (int graphic = 0; graphic < ui::CombatSkillEffectSlotView::BurstSize; ++graphic) {
+                    const engine::Element* shown = burst->ActiveEffect(graphic);
+                    if (shown && shown->IsActiveInHierarchy()) {
+                        expectWithin(rectOf(shown), room, fmt::format("{} graphic {}", where, graphic));
+                    }
+                }
+            }
+        }
+        if (frame == 0) {
+            EXPECT_THAT(driver.TruncatedTexts(), IsEmpty()) << "a wide crit shrinks rather than losing digits";
+        }
+        stage.Animate(1.0f / 60);
+    }
 }
 
 }  // namespace
