@@ -1,4 +1,7 @@
 // The footer panels and the tavern as the game object shows them on the floor-event page, driven by taps alone.
+#include <cmath>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "support/app/game_on_stage.h"
@@ -6,6 +9,18 @@
 
 namespace zuvazoved::test {
 namespace {
+
+/// Where the control shows on the canvas once the stage is laid out, to the unit, as the player's thumb finds it.
+engine::Rect PlaceOnScreen(GameOnStage& world, std::string_view path) {
+    world.stage.Layout();
+    const engine::Element* element = world.driver.Find(path);
+    if (!element) {
+        return {};
+    }
+    const engine::Rect box = element->CanvasTransform().Apply(element->Bounds());
+    const auto unit = [](engine::Vec2 point) { return engine::Vec2{std::round(point.x), std::round(point.y)}; };
+    return {unit(box.min), unit(box.max)};
+}
 
 TEST(FooterPanelsOnStage, HireAMercenaryThenMoveAndDismissItFromItsPanel) {
     GameOnStage world;
@@ -41,6 +56,38 @@ TEST(FooterPanelsOnStage, ADropIsComparedAndWornBeforeTheEventGoesOn) {
     EXPECT_EQ(game.character.equippedItemBySlot[EquipSlot("weapon")], "eq_60");
     EXPECT_FALSE(world.driver.IsShown("FeatureCard"));
     EXPECT_THAT(world.log.errors, testing::IsEmpty());
+}
+
+TEST(FooterPanelsOnStage, TheDecisionOnADropWaitsAtTheSamePlaceHoweverLongTheComparison) {
+    const auto decisionPlace = [](void (*prepare)(GameOnStage&)) {
+        GameOnStage world;
+        world.Start();
+        prepare(world);
+        world.GetGame().host.Render();
+        return std::pair{PlaceOnScreen(world, "PendingEquipButton"), PlaceOnScreen(world, "PendingDiscardButton")};
+    };
+    const auto shortComparison = decisionPlace(PrepareEquipmentComparison);
+    EXPECT_FALSE(shortComparison.first.IsEmpty());
+    EXPECT_EQ(decisionPlace(PrepareCrowdedEquipmentComparison), shortComparison);
+}
+
+// Every tap on a stat redraws the card, and a redraw resets scrolling: the rows must all show without any, so that
+// none jumps away from under the thumb after a tap.
+TEST(FooterPanelsOnStage, EveryStatAndItsButtonsShowWithoutScrolling) {
+    GameOnStage world;
+    world.Start();
+    PrepareCrowdedAbilityPanel(world);
+    world.GetGame().host.Render();
+
+    for (const char* key : {"hp", "atk", "matk", "def", "spd"}) {
+        for (const char* button : {"AddOne", "AddFive", "EnterOne"}) {
+            const std::string path = fmt::format("ApRow{}/{}", key, button);
+            const engine::Element* control = world.driver.Find(path);
+            ASSERT_NE(control, nullptr) << path;
+            EXPECT_EQ(world.stage.GetPointer().ControlAt(PlaceOnScreen(world, path).Center()), control) << path;
+        }
+    }
+    EXPECT_NE(world.stage.GetPointer().ControlAt(PlaceOnScreen(world, "AbilityCommitAll").Center()), nullptr);
 }
 
 }  // namespace
