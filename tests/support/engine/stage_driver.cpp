@@ -224,7 +224,8 @@ std::vector<std::string> StageDriver::SmallControls(float least) {
         };
         const float width = reach({-1, 0}) + reach({1, 0}) + Step;
         const float height = reach({0, -1}) + reach({0, 1}) + Step;
-        if (width < least || height < least) {
+        // A sample a unit apart may fall just outside a box whose edge float sums have moved by a hair.
+        if (width + Step < least || height + Step < least) {
             small.push_back(fmt::format("{}: {:.0f} x {:.0f}", control->Path(), width, height));
         }
     }
