@@ -243,7 +243,7 @@ std::vector<TalentOption> LegendaryTalents() {
                         "攻击和法强<color=#E6563D>+20%</color>，暴击率<color=#E6563D>+10%</color>",
          .PassiveId = "blood_pact", .StatModifier = {.AtkPct = 0.2f, .MatkPct = 0.2f, .CritPct = 0.1f}},
         {.Id = "t_mirror", .Name = "镜像之力",
-         .Description = "镜中倒影随你而动，每<color=#E6563D>5回合</color>重放一次上次使用的技能，"
+         .Description = "镜中倒影随你而动，每<color=#E6563D>5回合</color>自动重复上次使用的技能，"
                         "<color=#599CF0>不消耗能量</color>",
          .PassiveId = "mirror"},
         {.Id = "t_death_mark", .Name = "死亡宣告",

@@ -29,7 +29,7 @@ enum class Kind {
     Loot,
     ClassTag,
     Drawback,
-    Debuff,
+    Status,  ///< a named effect: a status on an enemy, 狂怒, or a buff that a card names (加速, 全属性提升)
     Guard,
     Target
 };
@@ -49,7 +49,7 @@ constexpr KindColours Convention[] = {
     {Kind::Hp, Green, Green},          {Kind::Speed, Green, Green},       {Kind::Defence, Blue, Blue},
     {Kind::Energy, Blue, Blue},        {Kind::Count, Gold, EffectViolet}, {Kind::AllStats, Gold, Gold},
     {Kind::Loot, Gold, Gold},          {Kind::ClassTag, ClassPurple, ""}, {Kind::Drawback, Orange, Orange},
-    {Kind::Debuff, Red, EffectViolet}, {Kind::Guard, Blue, EffectViolet}, {Kind::Target, "", EffectViolet},
+    {Kind::Status, Red, EffectViolet}, {Kind::Guard, Blue, EffectViolet}, {Kind::Target, "", EffectViolet},
 };
 
 struct KeyWord {
@@ -60,9 +60,9 @@ struct KeyWord {
 /// Words that name the kind wherever they stand in a highlight.
 constexpr KeyWord EffectWords[] = {
     {"专属", Kind::ClassTag},  {"献祭", Kind::Drawback},     {"归零", Kind::Drawback},     {"每次+", Kind::Drawback},
-    {"灼烧", Kind::Debuff},    {"中毒", Kind::Debuff},       {"破甲", Kind::Debuff},       {"标记", Kind::Debuff},
-    {"眩晕", Kind::Debuff},    {"减速", Kind::Debuff},       {"减益", Kind::Debuff},       {"狂怒", Kind::Debuff},
-    {"加速", Kind::Debuff},    {"全属性提升", Kind::Debuff}, {"不进入冷却", Kind::Debuff}, {"闪避", Kind::Guard},
+    {"灼烧", Kind::Status},    {"中毒", Kind::Status},       {"破甲", Kind::Status},       {"标记", Kind::Status},
+    {"眩晕", Kind::Status},    {"减速", Kind::Status},       {"减益", Kind::Status},       {"狂怒", Kind::Status},
+    {"加速", Kind::Status},    {"全属性提升", Kind::Status}, {"不进入冷却", Kind::Status}, {"闪避", Kind::Guard},
     {"免疫控制", Kind::Guard}, {"坚韧", Kind::Guard},        {"嘲讽", Kind::Guard},        {"全体敌人", Kind::Target},
     {"亡灵", Kind::Target},    {"恶魔", Kind::Target},
 };
@@ -367,7 +367,7 @@ TEST(TextColours, TheClassifierTellsKindsApartByTheWordsAround) {
         {"防御<color=#FFA500>-10%</color>", Kind::Drawback},
         {"能量上限<color=#599CF0>+15</color>", Kind::Energy},
         {"至多<color=#D8A540>+30%</color>", Kind::Count},
-        {"附加<color=#E6563D>1层破甲</color>", Kind::Debuff},
+        {"附加<color=#E6563D>1层破甲</color>", Kind::Status},
         {"每<color=#D8A540>3层</color>", Kind::Count},
         {"商店道具价格<color=#D8A540>-30%</color>", Kind::Loot},
     };
