@@ -59,6 +59,7 @@ def deadline_loop(seconds=STEP_SECONDS, pause=0.05):
 STYLES = {
     "button": ((0x5A, 0x40, 0x26), 0.3),
     "primary": ((0xB9, 0x82, 0x2C), 0.3),
+    "danger": ((0x8E, 0x2E, 0x1E), 0.3),
 }
 
 
@@ -326,8 +327,13 @@ TITLE_BUTTON = 200
 # pages/class_select: two columns of class cards inside an inset of 36 with 20 between them; this lies in the right
 # column, left of its label.
 RIGHT_CLASS_COLUMN = 660
-# pages/floor_event: "快速选择" takes two thirds of the row under the progress line, right of "快速设置".
+# pages/floor_event: "快速选择" (130) takes two thirds of the row over the footer, right of "快速设置"; it is the lowest
+# golden button there, under the result's "继续" when one shows.
 QUICK_SELECT = 450
+QUICK_SELECT_HEIGHT = 130
+# pages/floor_event: "直接挑战Boss" (110) is the right end of the progress line under the player's block, 360 wide
+# inside an inset of 24; "转生" above it lies in the block's padding of 24, 200 wide, so this meets only the former.
+SKIP_BOSS = 1080 - 24 - 360 + 24
 
 
 def near(y):
@@ -390,13 +396,14 @@ def play(session):
         raise Failure(f"the run did not open on the first event of floor 1 with three talents: {session.describe()}")
 
     step("a step into the run with quick select")
-    shot = session.click("快速选择", QUICK_SELECT, "primary", 104, topmost)
+    shot = session.click("快速选择", QUICK_SELECT, "primary", QUICK_SELECT_HEIGHT, bottommost)
     before = session.run_save(lambda save: save["eventIndex"] == 1)
     session.wait_changed(shot, "quick select did not resolve the event")
-    # The player's block, the event's number and the boss button, above the quick-select row: what the player sees
-    # of the run. The event itself is drawn anew on a load.
-    shot, (_, quick_select) = session.find("快速选择 on the next event", QUICK_SELECT, "primary", 104, topmost)
-    status_bottom = quick_select + 104 / 2 + 8
+    # The player's block, the event's number and the boss button, down to the foot of the boss button: what the
+    # player sees of the run. The event itself, under them, is drawn anew on a load.
+    session.find("快速选择 on the next event", QUICK_SELECT, "primary", QUICK_SELECT_HEIGHT, bottommost)
+    shot, (_, skip_boss) = session.find("直接挑战Boss on the next event", SKIP_BOSS, "danger", 110, bottommost)
+    status_bottom = skip_boss - 110 / 2 - 4
     status = shot.rows_above(status_bottom)
 
     step("killing the game")
@@ -407,17 +414,19 @@ def play(session):
     step("the title offers to continue")
     session.click("继续游戏", TITLE_BUTTON, "primary", 150, near(TITLE_CONTINUE_Y))
     step("the run continues where it was")
-    shot, _ = session.find("快速选择 on the floor", QUICK_SELECT, "primary", 104, topmost)
+    session.find("快速选择 on the floor", QUICK_SELECT, "primary", QUICK_SELECT_HEIGHT, bottommost)
+    shot, _ = session.find("直接挑战Boss on the floor", SKIP_BOSS, "danger", 110, bottommost)
     if shot.rows_above(status_bottom) != status:
         shot.save_rows(os.path.join(session.out, "status-before.ppm"), status)
         shot.save_rows(os.path.join(session.out, "status-after.ppm"), shot.pixels)
         raise Failure("the player's block differs from the one before the kill: status-before.ppm, status-after.ppm")
 
     step("the continued run moves on")
-    # The options of pages/floor_event are buttons of 110 under the event card; the last one passes the event.
-    session.click("the event's last option", LEFT_OF_LABEL, "button", 110, bottommost)
-    # Its result card waits for "继续" (120), the lowest golden button over the footer.
-    session.click("继续 under the event's result", LEFT_OF_LABEL, "primary", 120, bottommost)
+    # The options of pages/floor_event are buttons of 120 under the event card; the last one passes the event.
+    session.click("the event's last option", LEFT_OF_LABEL, "button", 120, bottommost)
+    # Its result card waits for "继续" (140), the lowest golden button on this side: "快速设置" under it is no golden
+    # one.
+    session.click("继续 under the event's result", LEFT_OF_LABEL, "primary", 140, bottommost)
     session.run_save(lambda save: save["eventIndex"] == before["eventIndex"] + 1 and all(
         save[key] == before[key] for key in ("classIndex", "talentIds", "floor")))
     print(f"continued run: {session.describe()}", flush=True)

@@ -1,5 +1,6 @@
 #include "support/app/screen_states.h"
 
+#include <algorithm>
 #include <array>
 
 #include "content/events.h"
@@ -218,7 +219,15 @@ constexpr auto States = std::to_array<ScreenState>({
          OnPage(world, ScreenPage::SkillTree);
      }},
     {"floor_event", [](GameOnStage& world) { OnFloorEvent(world); }},
-    {"floor_event_crowded", [](GameOnStage& world) { CrowdRun(OnFloorEvent(world)); }},
+    {"floor_event_crowded",
+     [](GameOnStage& world) {
+         Game& game = OnFloorEvent(world);
+         CrowdRun(game);
+         // The event with the most options, so that the card and its options share the least room.
+         const std::vector<TowerEventData>& pool = BuildTowerEventPool();
+         game.run.floorEvents[game.run.currentEventIndex] =
+             *std::ranges::max_element(pool, {}, [](const TowerEventData& event) { return event.Options.size(); });
+     }},
     {"floor_event_result",
      [](GameOnStage& world) {
          Game& game = OnFloorEvent(world);

@@ -218,6 +218,38 @@ TEST_F(FloorEventPage, EventNamesAreNormalisedForTheirIcons) {
     }
 }
 
+TEST_F(FloorEventPage, TheMainControlsHoldTheirPlacesWhateverTheEventShows) {
+    const auto places = [this] {
+        stage.Layout();
+        std::vector<std::string> found;
+        for (const char* name :
+             {"ReincarnateBtn", "SkipBoss", "QuickSettings", "QuickSelect", "FooterBag", "FooterBack"}) {
+            const Element* control = driver.Find(name);
+            found.push_back(control
+                                ? fmt::format("{} {} {} {} {}", name, control->Bounds().min.x, control->Bounds().min.y,
+                                              control->Bounds().max.x, control->Bounds().max.y)
+                                : fmt::format("{} missing", name));
+        }
+        return found;
+    };
+    SetOptions({{.Text = "迎战", .Result = "a"}});
+    Show(TryBuildFloorEventPageFromPrefab);
+    const std::vector<std::string> oneOption = places();
+
+    SetOptions(std::vector<TowerEventOption>(6, {.Text = "选项", .Result = "a"}));
+    game.shell.footerMessage = std::string(200, 'x');
+    Show(TryBuildFloorEventPageFromPrefab);
+    EXPECT_EQ(places(), oneOption);
+
+    // The result view hides the progress line and the reincarnation button, and moves nothing that it keeps.
+    game.run.pendingEventResultMessage = "你获得了 10 金币。";
+    Show(TryBuildFloorEventPageFromPrefab);
+    std::vector<std::string> kept = oneOption;
+    kept[0] = "ReincarnateBtn missing";
+    kept[1] = "SkipBoss missing";
+    EXPECT_EQ(places(), kept);
+}
+
 TEST_F(FloorEventPage, TheQuickSelectButtonContinuesFromAResult) {
     game.run.pendingEventResultMessage = "你获得了 10 金币。";
     Show(TryBuildFloorEventPageFromPrefab);
