@@ -75,7 +75,7 @@ bool DiskFileStore::Exists(std::string_view name) const {
     return access(PathOf(name).c_str(), F_OK) == 0 || !MeansAbsent(errno);
 }
 
-std::optional<std::string> DiskFileStore::Read(std::string_view name) const {
+std::optional<std::string> DiskFileStore::ReadBytes(std::string_view name) const {
     const std::string path = PathOf(name);
     const OpenFile file(path, O_RDONLY);
     if (!file.IsOpen() && MeansAbsent(errno)) {

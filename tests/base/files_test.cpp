@@ -1,6 +1,9 @@
 #include <csignal>
+#include <fstream>
+#include <set>
 #include <thread>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -111,6 +114,25 @@ TEST(DiskFileStore, AnUnreadableFileIsNotMistakenForAnAbsentOne) {
     EXPECT_THROW(DiskFileStore(folder.Path()).Read("save"), FileError);
 }
 
+TEST(FileStore, ReadsTheTextWithoutTheByteOrderMarkThatSomeEditorsPutInFront) {
+    const test::TemporaryFolder folder;
+    DiskFileStore disk(folder.Path());
+    test::MemoryFileStore memory;
+    const std::string mark(FileStore::ByteOrderMark);
+    for (FileStore* store : std::initializer_list<FileStore*>{&disk, &memory}) {
+        store->Write("marked", mark + "{}");
+        EXPECT_EQ(store->Read("marked"), "{}");
+        EXPECT_EQ(store->ReadBytes("marked"), mark + "{}");
+        store->Write("marked", mark + mark + "{}");
+        EXPECT_EQ(store->Read("marked"), mark + "{}") << "only the one in front is no part of the text";
+        // Neither half a mark nor one inside the text is one.
+        for (const std::string& text : {mark.substr(0, 2) + "{}", "{}" + mark, std::string()}) {
+            store->Write("plain", text);
+            EXPECT_EQ(store->Read("plain"), text);
+        }
+    }
+}
+
 TEST(JsonObject, KeepsKeyOrderAndTellsAbsentFromEmpty) {
     JsonObject written;
     written.Set("z", std::vector<std::string>());
@@ -149,6 +171,10 @@ TEST(Preferences, SurviveARestartOnceSaved) {
     EXPECT_EQ(restarted.GetFloat("volume", 0.3f), 0.75f);
     EXPECT_EQ(restarted.GetString("day", ""), "20250101");
     EXPECT_EQ(restarted.GetInt("day", -1), -1);
+
+    // The mark that some editors put in front of a UTF-8 file is no part of the preferences.
+    files.contents.at(std::string(Preferences::FileName)).insert(0, FileStore::ByteOrderMark);
+    EXPECT_EQ(Preferences(files).GetFloat("volume", 0.3f), 0.75f);
 }
 
 TEST(Preferences, FileTroubleCostsAWarning) {
