@@ -240,7 +240,9 @@ TEST_F(RunLoadTest, ANullEntryCostsOnlyItself) {
                          {"talentIds", "null"},
                          {"talents", fmt::format(R"([null, "{}"])", saved.selectedTalents[0].Name)},
                          {"equippedSkills", R"([null, "斩击"])"},
-                         {"mercenaries", R"([null, "priest|奥托|orange|2|1|3|220"])"}}));
+                         {"mercenaries", R"([null, "priest|奥托|orange|2|1|3|220"])"},
+                         {"talentPickedFloors", "[15, null, 20]"},
+                         {"disabledTalents", R"([null, "别的天赋"])"}}));
 
     ASSERT_TRUE(LoadRunStateFromDisk(game, false, false)) << game.shell.footerMessage;
     const CharacterState& character = game.character;
@@ -250,6 +252,9 @@ TEST_F(RunLoadTest, ANullEntryCostsOnlyItself) {
     EXPECT_EQ(character.equippedItemBySlot["ring"], "eq_41");
     EXPECT_EQ(character.selectedTalents[0], saved.selectedTalents[0]);
     EXPECT_EQ(character.hiredMercenaries.size(), 1U);
+    EXPECT_EQ(game.run.talentPickedFloors, (std::set<int>{15, 20}));
+    EXPECT_EQ(character.disabledTalentNames.size(), 1U);
+    EXPECT_TRUE(character.disabledTalentNames.contains("别的天赋"));
     EXPECT_EQ(game.shell.footerMessage, "已自动恢复本地存档进度。");
 }
 
