@@ -18,6 +18,10 @@ public:
     void Rename(std::string_view from, std::string_view to) override;
     std::string PathOf(std::string_view name) const override { return folder / name; }
 
+    /// Removes the temporary files that writes of processes no longer running left behind when they were killed, and
+    /// nothing else. Never throws: what it cannot remove is logged and stays.
+    void RemoveStaleTemporaryFiles();
+
 private:
     std::filesystem::path folder;
 };

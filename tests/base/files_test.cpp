@@ -133,6 +133,58 @@ TEST(FileStore, ReadsTheTextWithoutTheByteOrderMarkThatSomeEditorsPutInFront) {
     }
 }
 
+/// Leaves a temporary file of the shape that a write makes, `name.pid.tmp`, as a killed write leaves it.
+std::string LeaveTemporaryFile(const std::filesystem::path& folder, const std::string& name) {
+    std::ofstream(folder / name) << "half a save";
+    return name;
+}
+
+/// The id of a process that has ended.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(DiskFileStore, RemovesOnlyTheTemporaryFilesOfWritersThatAreGone) {
+    const test::TemporaryFolder folder;
+    const auto path = folder.Path();
+    const pid_t ended = EndedProcess();
+    const std::string stale = LeaveTemporaryFile(path, fmt::format("zuvazoved_run_save.json.{}.tmp", ended));
+    const std::string staleToo = LeaveTemporaryFile(path, fmt::format("notes.{}.tmp", ended));
+    const std::set<std::string> kept = {
+        LeaveTemporaryFile(path, fmt::format("zuvazoved_run_save.json.{}.tmp", getppid())),
+        LeaveTemporaryFile(path, "zuvazoved_meta_progress.json.1.tmp"),
+        LeaveTemporaryFile(path, fmt::format("zuvazoved_meta_progress.json.{}.tmp", getpid())),
+        LeaveTemporaryFile(path, "zuvazoved_run_save.json"),
+        LeaveTemporaryFile(path, fmt::format(".{}.tmp", ended)),
+        LeaveTemporaryFile(path, fmt::format("save.0{}.tmp", ended)),
+        LeaveTemporaryFile(path, fmt::format("save.{}x.tmp", ended)),
+        LeaveTemporaryFile(path, fmt::format("save.{}.tmp.old", ended)),
+        LeaveTemporaryFile(path, "save.99999999999999999999.tmp"),
+        LeaveTemporaryFile(path, "save.tmp"),
+    };
+    std::filesystem::create_directory(path / fmt::format("folder.{}.tmp", ended));
+    std::filesystem::create_symlink(path / "zuvazoved_run_save.json", path / fmt::format("link.{}.tmp", ended));
+
+    DiskFileStore(path).RemoveStaleTemporaryFiles();
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(path)) {
+        left.insert(entry.path().filename());
+    }
+    std::set<std::string> expected = kept;
+    expected.insert({fmt::format("folder.{}.tmp", ended), fmt::format("link.{}.tmp", ended)});
+    EXPECT_EQ(left, expected);
+    EXPECT_FALSE(left.contains(stale) || left.contains(staleToo));
+
+    // A data folder that does not exist yet holds nothing to clear, and stays absent.
+    DiskFileStore(path / "absent").RemoveStaleTemporaryFiles();
+    EXPECT_FALSE(std::filesystem::exists(path / "absent"));
+}
+
 TEST(JsonObject, KeepsKeyOrderAndTellsAbsentFromEmpty) {
     JsonObject written;
     written.Set("z", std::vector<std::string>());
