@@ -36,6 +36,7 @@ void RunHost(const HostOptions& options, const ApplicationFactory& makeApplicati
     engine::MixerAudio audio(assets.Folder() / "audio");
     SeededRandom random(SeedOf(options));
     DiskFileStore files(options.dataFolder);
+    files.RemoveStaleTemporaryFiles();
     Preferences preferences(files);
     HostServices services{options, stage, scheduler, audio, clock, random, files, preferences};
     const std::unique_ptr<engine::Application> application = makeApplication(services);

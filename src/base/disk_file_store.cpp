@@ -2,12 +2,17 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
+#include <optional>
 #include <system_error>
 
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <unistd.h>
+
+#include "base/log.h"
 
 namespace zuvazoved {
 namespace {
@@ -69,13 +74,56 @@ void FlushFolder(const std::filesystem::path& folder) {
     }
 }
 
+constexpr std::string_view TemporarySuffix = ".tmp";
+
+/// The name of the temporary file that process `writer` writes before it renames it to `path`.
+std::string TemporaryPathOf(const std::string& path, pid_t writer) {
+    return fmt::format("{}.{}{}", path, writer, TemporarySuffix);
+}
+
+/// The process that wrote `file` when the name has the form of `TemporaryPathOf`: a name, a dot, the process id as
+/// the process writes it and the suffix.
+std::optional<pid_t> WriterOf(std::string_view file) {
+    if (!file.ends_with(TemporarySuffix)) {
+        return std::nullopt;
+    }
+    file.remove_suffix(TemporarySuffix.size());
+    const std::size_t dot = file.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) {
+        return std::nullopt;
+    }
+    const std::string_view digits = file.substr(dot + 1);
+    if (digits.empty() || digits.front() < '1' || digits.front() > '9') {
+        return std::nullopt;
+    }
+    pid_t writer = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), writer);
+    if (error != std::errc() || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    return writer;
+}
+
+/// A process that we may not signal is running all the same.
+bool IsRunning(pid_t process) {
+    return kill(process, 0) == 0 || errno == EPERM;
+}
+
+/// A temporary file of a write that was killed: one that its process, still running, may yet rename is not.
+bool IsStaleTemporaryFile(const std::filesystem::directory_entry& entry) {
+    const std::optional<pid_t> writer = WriterOf(entry.path().filename().native());
+    std::error_code error;
+    return writer && *writer != getpid() && !IsRunning(*writer) &&
+           std::filesystem::is_regular_file(entry.symlink_status(error));
+}
+
 }  // namespace
 
 bool DiskFileStore::Exists(std::string_view name) const {
     return access(PathOf(name).c_str(), F_OK) == 0 || !MeansAbsent(errno);
 }
 
-std::optional<std::string> DiskFileStore::Read(std::string_view name) const {
+std::optional<std::string> DiskFileStore::ReadBytes(std::string_view name) const {
     const std::string path = PathOf(name);
     const OpenFile file(path, O_RDONLY);
     if (!file.IsOpen() && MeansAbsent(errno)) {
@@ -97,7 +145,7 @@ void DiskFileStore::Write(std::string_view name, std::string_view content) {
 
     // The process id keeps two running copies of the game out of each other's temporary file.
     const std::string path = PathOf(name);
-    const std::string temporary = fmt::format("{}.{}.tmp", path, getpid());
+    const std::string temporary = TemporaryPathOf(path, getpid());
     const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.IsOpen() || !file.WriteAll(content) || !file.Flush() ||
         std::rename(temporary.c_str(), path.c_str()) != 0) {
@@ -123,6 +171,21 @@ void DiskFileStore::Rename(std::string_view from, std::string_view to) {
         Fail("move", source);
     }
     FlushFolder(folder);
+}
+
+void DiskFileStore::RemoveStaleTemporaryFiles() {
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::string path = entry->path().native();
+        if (IsStaleTemporaryFile(*entry) && unlink(path.c_str()) != 0 && !MeansAbsent(errno)) {
+            LogWarning("[ZuvazoVed] Could not delete the stale temporary file {}: {}", path,
+                       std::generic_category().message(errno));
+        }
+    }
+    if (error && !MeansAbsent(error.value())) {
+        LogWarning("[ZuvazoVed] Could not look for stale temporary files in {}: {}", folder.native(), error.message());
+    }
 }
 
 }  // namespace zuvazoved

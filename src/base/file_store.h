@@ -16,13 +16,25 @@ public:
 /// The files of one folder, by plain name. Every operation that can fail throws `FileError`.
 class FileStore {
 public:
+    static constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
     virtual ~FileStore() = default;
 
     /// False only when the file is known to be absent: one that cannot be examined may still hold progress.
     virtual bool Exists(std::string_view name) const = 0;
 
-    /// Nothing when the file is absent.
-    virtual std::optional<std::string> Read(std::string_view name) const = 0;
+    /// The file's text, as every loader reads it: the UTF-8 byte-order mark that some editors put in front of a file
+    /// is no part of it. Nothing when the file is absent.
+    std::optional<std::string> Read(std::string_view name) const {
+        std::optional<std::string> text = ReadBytes(name);
+        if (text && text->starts_with(ByteOrderMark)) {
+            text->erase(0, ByteOrderMark.size());
+        }
+        return text;
+    }
+
+    /// The file byte for byte, for a copy. Nothing when the file is absent.
+    virtual std::optional<std::string> ReadBytes(std::string_view name) const = 0;
 
     /// All or nothing: after a failure, a kill or a full disk the file is the old one or the new one.
     virtual void Write(std::string_view name, std::string_view content) = 0;

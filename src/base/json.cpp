@@ -156,6 +156,7 @@ template std::optional<JsonObject> JsonObject::Find(std::string_view) const;
 template std::optional<std::vector<int>> JsonObject::Find(std::string_view) const;
 template std::optional<std::vector<std::string>> JsonObject::Find(std::string_view) const;
 template std::optional<std::vector<JsonObject>> JsonObject::Find(std::string_view) const;
+template std::optional<std::vector<std::optional<int>>> JsonObject::Find(std::string_view) const;
 template std::optional<std::vector<std::optional<std::string>>> JsonObject::Find(std::string_view) const;
 template std::optional<std::vector<std::optional<JsonObject>>> JsonObject::Find(std::string_view) const;
 

@@ -22,9 +22,9 @@ public:
 /// A JSON object that keeps its keys in order: the form of every file that the game reads or writes.
 ///
 /// Values are `bool`, `int`, `std::int64_t`, `float`, `std::string`, `JsonObject`, or a `std::vector` of `int`,
-/// `std::string` or `JsonObject`. A list may also be read as a `std::vector` of `std::optional<std::string>` or
-/// `std::optional<JsonObject>`, in which a null element is nothing. This wrapper keeps the JSON library's large header
-/// in a single file.
+/// `std::string` or `JsonObject`. A list may also be read as a `std::vector` of `std::optional<int>`,
+/// `std::optional<std::string>` or `std::optional<JsonObject>`, in which a null element is nothing. This wrapper keeps
+/// the JSON library's large header in a single file.
 class JsonObject {
 public:
     JsonObject();

@@ -59,6 +59,10 @@ TEST(AdSettingsFile, AbsentGivesNothingAndAuthoredValuesAreRead) {
     expected.rewardedDailyLimit = 0;
     expected.takuBridgeTypeName = "Other";
     EXPECT_EQ(LoadAdSettings(files), expected);
+
+    // The mark that some editors put in front of a UTF-8 file is no part of the settings.
+    files.contents["AdSettings.json"].insert(0, FileStore::ByteOrderMark);
+    EXPECT_EQ(LoadAdSettings(files), expected);
 }
 
 TEST(AdSettingsFile, AMalformedFileGivesOneWarningAndAllTheDefaults) {

@@ -1,6 +1,9 @@
 #include <csignal>
+#include <fstream>
+#include <set>
 #include <thread>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -111,6 +114,77 @@ TEST(DiskFileStore, AnUnreadableFileIsNotMistakenForAnAbsentOne) {
     EXPECT_THROW(DiskFileStore(folder.Path()).Read("save"), FileError);
 }
 
+TEST(FileStore, ReadsTheTextWithoutTheByteOrderMarkThatSomeEditorsPutInFront) {
+    const test::TemporaryFolder folder;
+    DiskFileStore disk(folder.Path());
+    test::MemoryFileStore memory;
+    const std::string mark(FileStore::ByteOrderMark);
+    for (FileStore* store : std::initializer_list<FileStore*>{&disk, &memory}) {
+        store->Write("marked", mark + "{}");
+        EXPECT_EQ(store->Read("marked"), "{}");
+        EXPECT_EQ(store->ReadBytes("marked"), mark + "{}");
+        store->Write("marked", mark + mark + "{}");
+        EXPECT_EQ(store->Read("marked"), mark + "{}") << "only the one in front is no part of the text";
+        // Neither half a mark nor one inside the text is one.
+        for (const std::string& text : {mark.substr(0, 2) + "{}", "{}" + mark, std::string()}) {
+            store->Write("plain", text);
+            EXPECT_EQ(store->Read("plain"), text);
+        }
+    }
+}
+
+/// Leaves a temporary file of the shape that a write makes, `name.pid.tmp`, as a killed write leaves it.
+std::string LeaveTemporaryFile(const std::filesystem::path& folder, const std::string& name) {
+    std::ofstream(folder / name) << "half a save";
+    return name;
+}
+
+/// The id of a process that has ended.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(DiskFileStore, RemovesOnlyTheTemporaryFilesOfWritersThatAreGone) {
+    const test::TemporaryFolder folder;
+    const auto path = folder.Path();
+    const pid_t ended = EndedProcess();
+    const std::string stale = LeaveTemporaryFile(path, fmt::format("zuvazoved_run_save.json.{}.tmp", ended));
+    const std::string staleToo = LeaveTemporaryFile(path, fmt::format("notes.{}.tmp", ended));
+    const std::set<std::string> kept = {
+        LeaveTemporaryFile(path, fmt::format("zuvazoved_run_save.json.{}.tmp", getppid())),
+        LeaveTemporaryFile(path, "zuvazoved_meta_progress.json.1.tmp"),
+        LeaveTemporaryFile(path, fmt::format("zuvazoved_meta_progress.json.{}.tmp", getpid())),
+        LeaveTemporaryFile(path, "zuvazoved_run_save.json"),
+        LeaveTemporaryFile(path, fmt::format(".{}.tmp", ended)),
+        LeaveTemporaryFile(path, fmt::format("save.0{}.tmp", ended)),
+        LeaveTemporaryFile(path, fmt::format("save.{}x.tmp", ended)),
+        LeaveTemporaryFile(path, fmt::format("save.{}.tmp.old", ended)),
+        LeaveTemporaryFile(path, "save.99999999999999999999.tmp"),
+        LeaveTemporaryFile(path, "save.tmp"),
+    };
+    std::filesystem::create_directory(path / fmt::format("folder.{}.tmp", ended));
+    std::filesystem::create_symlink(path / "zuvazoved_run_save.json", path / fmt::format("link.{}.tmp", ended));
+
+    DiskFileStore(path).RemoveStaleTemporaryFiles();
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(path)) {
+        left.insert(entry.path().filename());
+    }
+    std::set<std::string> expected = kept;
+    expected.insert({fmt::format("folder.{}.tmp", ended), fmt::format("link.{}.tmp", ended)});
+    EXPECT_EQ(left, expected);
+    EXPECT_FALSE(left.contains(stale) || left.contains(staleToo));
+
+    // A data folder that does not exist yet holds nothing to clear, and stays absent.
+    DiskFileStore(path / "absent").RemoveStaleTemporaryFiles();
+    EXPECT_FALSE(std::filesystem::exists(path / "absent"));
+}
+
 TEST(JsonObject, KeepsKeyOrderAndTellsAbsentFromEmpty) {
     JsonObject written;
     written.Set("z", std::vector<std::string>());
@@ -149,6 +223,10 @@ TEST(Preferences, SurviveARestartOnceSaved) {
     EXPECT_EQ(restarted.GetFloat("volume", 0.3f), 0.75f);
     EXPECT_EQ(restarted.GetString("day", ""), "20250101");
     EXPECT_EQ(restarted.GetInt("day", -1), -1);
+
+    // The mark that some editors put in front of a UTF-8 file is no part of the preferences.
+    files.contents.at(std::string(Preferences::FileName)).insert(0, FileStore::ByteOrderMark);
+    EXPECT_EQ(Preferences(files).GetFloat("volume", 0.3f), 0.75f);
 }
 
 TEST(Preferences, FileTroubleCostsAWarning) {

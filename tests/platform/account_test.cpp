@@ -130,6 +130,12 @@ TEST(PlatformSettings, ComeFromTheirFileWithTheTokenFromTheEnvironment) {
     EXPECT_EQ(settings.leaderboardWeeklyResetDay, 3);
     EXPECT_TRUE(settings.IsValid());
 
+    // The mark that some editors put in front of a UTF-8 file is no part of the settings.
+    files.contents["TapSdkSettings.json"].insert(0, FileStore::ByteOrderMark);
+    settings = LoadTapSdkSettings(files);
+    EXPECT_EQ(settings.ClientToken(), "file-token");
+    EXPECT_EQ(settings.leaderboardWeeklyResetDay, 3);
+
     test::CapturedLog log;
     for (const char* broken :
          {"", R"({"clientId": "cid", "clientToken": "secret-token", "normalLeaderboardId": 5})", "[1, 2]"}) {

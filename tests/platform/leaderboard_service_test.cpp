@@ -70,10 +70,8 @@ struct LeaderboardService : testing::Test {
         submission.done(answer);
     }
 
-    WeeklySyncState Stored() const {
-        return WeeklySyncState::Parse(
-            files.contents.at("zuvazoved_" + BuildAccountStorageKey("me") + "_leaderboard_weekly.json"));
-    }
+    static std::string StateFile() { return "zuvazoved_" + BuildAccountStorageKey("me") + "_leaderboard_weekly.json"; }
+    WeeklySyncState Stored() const { return WeeklySyncState::Parse(files.contents.at(StateFile())); }
 
     TapSdkSettings settings;
     test::MemoryFileStore files;
@@ -103,6 +101,8 @@ TEST_F(LeaderboardService, KeepsTheWeeksBestWaitingAcrossARestart) {
     EXPECT_THAT(log.warnings,
                 ElementsAre("[TapTap] Leaderboard submission failed and remains pending: HttpRequestException"));
 
+    // The mark that some editors put in front of a UTF-8 file is no part of the state.
+    files.contents.at(StateFile()).insert(0, FileStore::ByteOrderMark);
     service = MakeService();
     service->SubmitPendingAsync(nullptr);
     ASSERT_EQ(submissions.size(), 1u);
@@ -168,7 +168,7 @@ TEST_F(LeaderboardService, AStateThatCannotBeWrittenIsKeptAndWrittenAtTheNextSav
 }
 
 TEST_F(LeaderboardService, AnUnreadableStateStartsAfresh) {
-    files.contents["zuvazoved_" + BuildAccountStorageKey("me") + "_leaderboard_weekly.json"] = "{\"weekKey\": 3";
+    files.contents[StateFile()] = "{\"weekKey\": 3";
     test::CapturedLog log;
     service = MakeService();
     EXPECT_THAT(log.warnings, ElementsAre("[TapTap] Failed to load leaderboard retry state: JsonError"));

@@ -101,6 +101,18 @@ TEST_F(LocalPlatform, RanksTheWeeksBestOfEveryLocalAccount) {
     EXPECT_EQ(result->CurrentPlayer->Score, 12);
 }
 
+TEST(LocalPlatformSettingsFile, ScriptsTheAnswersEvenWithAByteOrderMark) {
+    test::MemoryFileStore files;
+    const std::string script = R"({"account": "amy", "signIns": ["cancel", "succeed"], "complianceCodes": [1030]})";
+    for (const std::string& text : {script, std::string(FileStore::ByteOrderMark) + script}) {
+        files.contents[std::string(LocalPlatformSettings::FileName)] = text;
+        const LocalPlatformSettings settings = LoadLocalPlatformSettings(files);
+        EXPECT_EQ(settings.account, LocalAccount("amy"));
+        EXPECT_THAT(settings.signIns, ElementsAre(LocalSignIn::Cancel, LocalSignIn::Succeed));
+        EXPECT_THAT(settings.complianceCodes, ElementsAre(1030));
+    }
+}
+
 TEST(LocalLeaderboardFile, RanksTheWeeksBestOfAccountsThatShareIt) {
     test::MemoryFileStore files;
     ManualClock clock;
@@ -116,6 +128,8 @@ TEST(LocalLeaderboardFile, RanksTheWeeksBestOfAccountsThatShareIt) {
     ASSERT_EQ(answer.size(), 1u);
     EXPECT_EQ(answer[0].rawScore, 5);
     second.Submit(LocalAccount("cat"), {{board, 5}});
+    // The mark that some editors put in front of a UTF-8 file is no part of the board.
+    files.contents.at(std::string(LocalLeaderboard::FileName)).insert(0, FileStore::ByteOrderMark);
 
     const TapScorePage top = second.LoadPage(board, "");
     ASSERT_EQ(top.scores.size(), 3u);

@@ -3,8 +3,8 @@
 
 Starts the game on an X server of its own with a fresh data folder, clicks from the title through the opening steps
 (new adventure, three talents, a class) onto the first floor and one event further, kills the game outright, starts
-it again on the same folder, continues, and checks that the same run goes on: same class, talents, floor and event,
-then progress after one more click.
+it again on the same folder (which must clear the temporary file of a write that the kill cut short), continues, and
+checks that the same run goes on: same class, talents, floor and event, then progress after one more click.
 
 A click is aimed where the templates place the button, through the window's own size and the game's fitting of its
 1080 x 2340 screen into it, and is checked first against the pixels: a run of the button's colour, about as tall as
@@ -408,9 +408,19 @@ def play(session):
 
     step("killing the game")
     session.kill_game()
+    # A write that a kill cuts short leaves its temporary file, named after the writer's process: the next start
+    # removes the killed game's, and leaves one of a process that still runs.
+    run_file = session.save_file("_run_save.json")
+    killed_write, live_write = (f"{run_file}.{pid}.tmp" for pid in (session.game.pid, os.getpid()))
+    for path in (killed_write, live_write):
+        with open(path, "w") as file:
+            file.write('{"floor": ')
 
     step("starting the game again")
     session.start_game()
+    if os.path.exists(killed_write) or not os.path.exists(live_write):
+        raise Failure(f"the start did not remove just the killed game's temporary file: {os.listdir(session.data)}")
+    os.remove(live_write)
     step("the title offers to continue")
     session.click("继续游戏", TITLE_BUTTON, "primary", 150, near(TITLE_CONTINUE_Y))
     step("the run continues where it was")

@@ -39,13 +39,13 @@ void WriteOwnerMarker(Game& game, const LegacySaveOwnerData& owner) {
     game.files.Write(LegacySaveOwnerFileName, json.Print());
 }
 
-/// An account's own file is never replaced, and the original stays where it is.
+/// An account's own file is never replaced, and the original stays where it is. The copy is byte for byte.
 void CopyLegacySaveIfMissing(Game& game, std::string_view legacyFileName) {
     const std::string scopedName = BuildAccountScopedSaveFileName(game, legacyFileName);
     if (game.files.Exists(scopedName)) {
         return;
     }
-    if (const std::optional<std::string> content = game.files.Read(legacyFileName)) {
+    if (const std::optional<std::string> content = game.files.ReadBytes(legacyFileName)) {
         game.files.Write(scopedName, *content);
     }
 }

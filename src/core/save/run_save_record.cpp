@@ -190,6 +190,17 @@ struct Reader {
     void operator()(const char* key, std::optional<std::vector<std::string>>& rows) const {
         rows = FindRows(json, key);
     }
+    /// A null number is dropped.
+    void operator()(const char* key, std::vector<int>& numbers) const {
+        if (const auto found = json.Find<std::vector<std::optional<int>>>(key)) {
+            numbers.clear();
+            for (const std::optional<int>& number : *found) {
+                if (number) {
+                    numbers.push_back(*number);
+                }
+            }
+        }
+    }
     template <Record T>
     void operator()(const char* key, std::vector<T>& records) const {
         for (const std::optional<JsonObject>& object : json.Find<std::vector<std::optional<JsonObject>>>(key).value_or(

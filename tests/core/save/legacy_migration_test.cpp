@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/file_store.h"
 #include "base/json.h"
 #include "core/save/meta_save.h"
 #include "core/save/run_save.h"
@@ -100,6 +101,24 @@ TEST_F(LegacyMigrationTest, UntilTheCopiesAreMadeTheAccountsOwnFilesAreLeftAlone
     EXPECT_EQ(files.contents.at("zuvazoved_aaaaaaaaaaaaaaaa_run_save.json"), "run");
     EXPECT_EQ(files.contents.at("zuvazoved_aaaaaaaaaaaaaaaa_meta_progress.json"), "meta");
     EXPECT_TRUE(SaveRunStateToDisk(game, false));
+}
+
+TEST_F(LegacyMigrationTest, AMarkerThatAnEditorSavedWithAByteOrderMarkStillNamesItsOwner) {
+    const std::string mark(FileStore::ByteOrderMark);
+    const std::string marker = mark + R"({"accountKey": "aaaaaaaaaaaaaaaa"})";
+    files.contents["zuvazoved_legacy_save_owner.json"] = marker;
+    files.contents["zuvazoved_meta_progress.json"] = mark + "meta";
+
+    // Read as no marker, it would be claimed anew and the old talent points would exist twice.
+    SignIn(Second);
+    EXPECT_EQ(files.contents.at("zuvazoved_legacy_save_owner.json"), marker);
+    EXPECT_FALSE(files.contents.contains("zuvazoved_bbbbbbbbbbbbbbbb_meta_progress.json"));
+    EXPECT_FALSE(files.contents.contains("zuvazoved_bbbbbbbbbbbbbbbb_run_save.json"));
+
+    SignIn(First);
+    EXPECT_EQ(files.contents.at("zuvazoved_aaaaaaaaaaaaaaaa_meta_progress.json"), mark + "meta") << "a copy is exact";
+    EXPECT_EQ(files.contents.at("zuvazoved_aaaaaaaaaaaaaaaa_run_save.json"), "run");
+    EXPECT_EQ(Marker().Find<bool>("migrated"), true);
 }
 
 TEST_F(LegacyMigrationTest, ADamagedMarkerCopiesNothingButLocksNoFiles) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/file_store.h"
 #include "base/json.h"
 #include "content/growth.h"
 #include "support/base/captured_log.h"
@@ -45,6 +46,12 @@ TEST_F(MetaSaveTest, RoundTripsEveryField) {
                             "growthLevels", "talentEnhanceLevels"));
     EXPECT_THAT(*SavedMeta().Find<std::vector<std::string>>("growthLevels"), ElementsAre("g_atk:5", "g_init_sp:2"));
 
+    meta = {};
+    LoadMetaProgress(game);
+    EXPECT_EQ(game.meta, saved);
+
+    // The mark that some editors put in front of a UTF-8 file is no part of the progress.
+    files.contents.at(std::string(MetaFile)).insert(0, FileStore::ByteOrderMark);
     meta = {};
     LoadMetaProgress(game);
     EXPECT_EQ(game.meta, saved);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/file_store.h"
 #include "base/json.h"
 #include "support/base/captured_log.h"
 #include "support/state/test_game.h"
@@ -30,6 +31,12 @@ TEST_F(QuickSelectSaveTest, RoundTripsAndIsSharedByEveryAccount) {
 
     game.quickSelect = {};
     game.shell.tapAccountStorageKey.clear();
+    LoadQuickSelectSettings(game);
+    EXPECT_EQ(game.quickSelect, saved);
+
+    // The mark that some editors put in front of a UTF-8 file is no part of the settings.
+    files.contents.at(std::string(SettingsFile)).insert(0, FileStore::ByteOrderMark);
+    game.quickSelect = {};
     LoadQuickSelectSettings(game);
     EXPECT_EQ(game.quickSelect, saved);
 }

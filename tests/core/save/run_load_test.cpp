@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/file_store.h"
 #include "base/json.h"
 #include "core/save/run_save.h"
+#include "core/save/save_files.h"
 #include "support/core/populated_run.h"
 #include "support/state/test_game.h"
 
@@ -238,7 +240,9 @@ TEST_F(RunLoadTest, ANullEntryCostsOnlyItself) {
                          {"talentIds", "null"},
                          {"talents", fmt::format(R"([null, "{}"])", saved.selectedTalents[0].Name)},
                          {"equippedSkills", R"([null, "斩击"])"},
-                         {"mercenaries", R"([null, "priest|奥托|orange|2|1|3|220"])"}}));
+                         {"mercenaries", R"([null, "priest|奥托|orange|2|1|3|220"])"},
+                         {"talentPickedFloors", "[15, null, 20]"},
+                         {"disabledTalents", R"([null, "别的天赋"])"}}));
 
     ASSERT_TRUE(LoadRunStateFromDisk(game, false, false)) << game.shell.footerMessage;
     const CharacterState& character = game.character;
@@ -248,7 +252,31 @@ TEST_F(RunLoadTest, ANullEntryCostsOnlyItself) {
     EXPECT_EQ(character.equippedItemBySlot["ring"], "eq_41");
     EXPECT_EQ(character.selectedTalents[0], saved.selectedTalents[0]);
     EXPECT_EQ(character.hiredMercenaries.size(), 1U);
+    EXPECT_EQ(game.run.talentPickedFloors, (std::set<int>{15, 20}));
+    EXPECT_EQ(character.disabledTalentNames.size(), 1U);
+    EXPECT_TRUE(character.disabledTalentNames.contains("别的天赋"));
     EXPECT_EQ(game.shell.footerMessage, "已自动恢复本地存档进度。");
+}
+
+TEST_F(RunLoadTest, AByteOrderMarkInFrontIsNoPartOfTheFile) {
+    PopulateRun(game);
+    for (const bool hardcoreMode : {false, true}) {
+        SCOPED_TRACE(hardcoreMode ? "hardcore" : "normal");
+        game.shell.currentRunHardcoreMode = hardcoreMode;
+        ASSERT_TRUE(SaveRunStateToDisk(game, false));
+        files.contents.at(GetRunSaveFileName(game, hardcoreMode)).insert(0, FileStore::ByteOrderMark);
+        const CharacterState saved = game.character;
+
+        game.character = {};
+        game.run = {};
+        ASSERT_TRUE(LoadRunStateFromDisk(game, false, hardcoreMode)) << game.shell.footerMessage;
+        EXPECT_EQ(game.run.runFloor, 12);
+        EXPECT_EQ(game.run.runGold, 777);
+        EXPECT_EQ(game.character.selectedTalents, saved.selectedTalents);
+        EXPECT_EQ(game.character.equipmentInventory, saved.equipmentInventory);
+        EXPECT_EQ(game.character.hiredMercenaries, saved.hiredMercenaries);
+        EXPECT_EQ(game.shell.footerMessage, hardcoreMode ? "已自动恢复硬核本地存档进度。" : "已自动恢复本地存档进度。");
+    }
 }
 
 TEST_F(RunLoadTest, BadInputChangesOnlyTheFooter) {
@@ -267,6 +295,7 @@ TEST_F(RunLoadTest, BadInputChangesOnlyTheFooter) {
     const Case cases[] = {
         {"", "存档文件为空，无法恢复。"},
         {" \n", "存档文件为空，无法恢复。"},
+        {std::string(FileStore::ByteOrderMark), "存档文件为空，无法恢复。"},
         {"null", "存档解析失败。"},
         {good.substr(0, good.size() / 2), "读档失败：JSON parse error"},
         {EditedSave({{"floor", "\"twelve\""}}), "读档失败：JSON key \"floor\" holds the wrong kind of value."},

@@ -15,9 +15,9 @@ bool FaultyFileStore::Exists(std::string_view name) const {
     return inner.Exists(name);
 }
 
-std::optional<std::string> FaultyFileStore::Read(std::string_view name) const {
+std::optional<std::string> FaultyFileStore::ReadBytes(std::string_view name) const {
     Attempt(name);
-    return inner.Read(name);
+    return inner.ReadBytes(name);
 }
 
 void FaultyFileStore::Write(std::string_view name, std::string_view content) {

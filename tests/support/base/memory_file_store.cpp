@@ -15,7 +15,7 @@ bool MemoryFileStore::Exists(std::string_view name) const {
     return contents.contains(name);
 }
 
-std::optional<std::string> MemoryFileStore::Read(std::string_view name) const {
+std::optional<std::string> MemoryFileStore::ReadBytes(std::string_view name) const {
     const std::scoped_lock lock(mutex);
     Attempt(Operation::Read, name);
     const auto found = contents.find(name);

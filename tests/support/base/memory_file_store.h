@@ -23,7 +23,7 @@ public:
     void StopFailing() { shouldFail = nullptr; }
 
     bool Exists(std::string_view name) const override;
-    std::optional<std::string> Read(std::string_view name) const override;
+    std::optional<std::string> ReadBytes(std::string_view name) const override;
     void Write(std::string_view name, std::string_view content) override;
     void Remove(std::string_view name) override;
     void Rename(std::string_view from, std::string_view to) override;
