@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/disk_file_store.h"
+#include "core/save/save_files.h"
 #include "engine/asset_library.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/window.h"
@@ -36,7 +37,7 @@ void RunHost(const HostOptions& options, const ApplicationFactory& makeApplicati
     engine::MixerAudio audio(assets.Folder() / "audio");
     SeededRandom random(SeedOf(options));
     DiskFileStore files(options.dataFolder);
-    files.RemoveStaleTemporaryFiles();
+    files.RemoveStaleTemporaryFiles(SaveFilePrefix);
     Preferences preferences(files);
     HostServices services{options, stage, scheduler, audio, clock, random, files, preferences};
     const std::unique_ptr<engine::Application> application = makeApplication(services);

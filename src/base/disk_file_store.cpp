@@ -110,8 +110,9 @@ bool IsRunning(pid_t process) {
 }
 
 /// A temporary file of a write that was killed: one that its process, still running, may yet rename is not.
-bool IsStaleTemporaryFile(const std::filesystem::directory_entry& entry) {
-    const std::optional<pid_t> writer = WriterOf(entry.path().filename().native());
+bool IsStaleTemporaryFile(const std::filesystem::directory_entry& entry, std::string_view namePrefix) {
+    const std::string file = entry.path().filename().native();
+    const std::optional<pid_t> writer = file.starts_with(namePrefix) ? WriterOf(file) : std::nullopt;
     std::error_code error;
     return writer && *writer != getpid() && !IsRunning(*writer) &&
            std::filesystem::is_regular_file(entry.symlink_status(error));
@@ -173,12 +174,12 @@ void DiskFileStore::Rename(std::string_view from, std::string_view to) {
     FlushFolder(folder);
 }
 
-void DiskFileStore::RemoveStaleTemporaryFiles() {
+void DiskFileStore::RemoveStaleTemporaryFiles(std::string_view namePrefix) {
     std::error_code error;
     std::filesystem::directory_iterator entry(folder, error);
     for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
         const std::string path = entry->path().native();
-        if (IsStaleTemporaryFile(*entry) && unlink(path.c_str()) != 0 && !MeansAbsent(errno)) {
+        if (IsStaleTemporaryFile(*entry, namePrefix) && unlink(path.c_str()) != 0 && !MeansAbsent(errno)) {
             LogWarning("[ZuvazoVed] Could not delete the stale temporary file {}: {}", path,
                        std::generic_category().message(errno));
         }

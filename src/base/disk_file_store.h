@@ -19,8 +19,9 @@ public:
     std::string PathOf(std::string_view name) const override { return folder / name; }
 
     /// Removes the temporary files that writes of processes no longer running left behind when they were killed, and
-    /// nothing else. Never throws: what it cannot remove is logged and stays.
-    void RemoveStaleTemporaryFiles();
+    /// nothing else: only those of files whose names begin with `namePrefix`, since the folder may be one that other
+    /// programs use too. Never throws: what it cannot remove is logged and stays.
+    void RemoveStaleTemporaryFiles(std::string_view namePrefix);
 
 private:
     std::filesystem::path folder;

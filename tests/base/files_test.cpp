@@ -154,34 +154,37 @@ TEST(DiskFileStore, RemovesOnlyTheTemporaryFilesOfWritersThatAreGone) {
     const auto path = folder.Path();
     const pid_t ended = EndedProcess();
     const std::string stale = LeaveTemporaryFile(path, fmt::format("zuvazoved_run_save.json.{}.tmp", ended));
-    const std::string staleToo = LeaveTemporaryFile(path, fmt::format("notes.{}.tmp", ended));
+    const std::string staleToo =
+        LeaveTemporaryFile(path, fmt::format("zuvazoved_0123456789abcdef_meta_progress.json.{}.tmp", ended));
     const std::set<std::string> kept = {
         LeaveTemporaryFile(path, fmt::format("zuvazoved_run_save.json.{}.tmp", getppid())),
         LeaveTemporaryFile(path, "zuvazoved_meta_progress.json.1.tmp"),
         LeaveTemporaryFile(path, fmt::format("zuvazoved_meta_progress.json.{}.tmp", getpid())),
         LeaveTemporaryFile(path, "zuvazoved_run_save.json"),
+        LeaveTemporaryFile(path, fmt::format("notes.{}.tmp", ended)),
         LeaveTemporaryFile(path, fmt::format(".{}.tmp", ended)),
-        LeaveTemporaryFile(path, fmt::format("save.0{}.tmp", ended)),
-        LeaveTemporaryFile(path, fmt::format("save.{}x.tmp", ended)),
-        LeaveTemporaryFile(path, fmt::format("save.{}.tmp.old", ended)),
-        LeaveTemporaryFile(path, "save.99999999999999999999.tmp"),
-        LeaveTemporaryFile(path, "save.tmp"),
+        LeaveTemporaryFile(path, fmt::format("zuvazoved_save.0{}.tmp", ended)),
+        LeaveTemporaryFile(path, fmt::format("zuvazoved_save.{}x.tmp", ended)),
+        LeaveTemporaryFile(path, fmt::format("zuvazoved_save.{}.tmp.old", ended)),
+        LeaveTemporaryFile(path, "zuvazoved_save.99999999999999999999.tmp"),
+        LeaveTemporaryFile(path, "zuvazoved_save.tmp"),
     };
-    std::filesystem::create_directory(path / fmt::format("folder.{}.tmp", ended));
-    std::filesystem::create_symlink(path / "zuvazoved_run_save.json", path / fmt::format("link.{}.tmp", ended));
+    std::filesystem::create_directory(path / fmt::format("zuvazoved_folder.{}.tmp", ended));
+    std::filesystem::create_symlink(path / "zuvazoved_run_save.json",
+                                    path / fmt::format("zuvazoved_link.{}.tmp", ended));
 
-    DiskFileStore(path).RemoveStaleTemporaryFiles();
+    DiskFileStore(path).RemoveStaleTemporaryFiles("zuvazoved_");
     std::set<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(path)) {
         left.insert(entry.path().filename());
     }
     std::set<std::string> expected = kept;
-    expected.insert({fmt::format("folder.{}.tmp", ended), fmt::format("link.{}.tmp", ended)});
+    expected.insert({fmt::format("zuvazoved_folder.{}.tmp", ended), fmt::format("zuvazoved_link.{}.tmp", ended)});
     EXPECT_EQ(left, expected);
     EXPECT_FALSE(left.contains(stale) || left.contains(staleToo));
 
     // A data folder that does not exist yet holds nothing to clear, and stays absent.
-    DiskFileStore(path / "absent").RemoveStaleTemporaryFiles();
+    DiskFileStore(path / "absent").RemoveStaleTemporaryFiles("zuvazoved_");
     EXPECT_FALSE(std::filesystem::exists(path / "absent"));
 }
 
