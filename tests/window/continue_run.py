@@ -371,7 +371,7 @@ def play(session):
     session.start_game()
 
     step("the title offers a new adventure")
-    session.click("开始冒险", TITLE_BUTTON, "button", 130, near(TITLE_NEW_ADVENTURE_Y))
+    session.click("开始冒险", TITLE_BUTTON, "primary", 130, near(TITLE_NEW_ADVENTURE_Y))
     step("the main city offers to depart")
     leaderboard = session.signature("_local_leaderboard.json")
     session.click("出发冒险", LEFT_OF_LABEL, "primary", 190, near(DEPART_Y))

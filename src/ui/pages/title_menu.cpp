@@ -42,6 +42,24 @@ void SetTemplateObjectActive(engine::Element& pageRootTemplateRoot, std::string_
     }
 }
 
+namespace {
+
+/// Gives the button the colours of a look that the template keeps for it. Only the colours: its pressed and
+/// highlighted states follow them, and its shape stays its own.
+void WearLook(Element& pageRootTemplateRoot, std::string_view buttonName, std::string_view lookName) {
+    Element* button = FindDescendant(&pageRootTemplateRoot, buttonName);
+    const Element* look = FindDescendant(&pageRootTemplateRoot, lookName);
+    if (!button || !button->image || !look || !look->image) {
+        return;
+    }
+    button->image->color = look->image->color;
+    if (button->outline && look->outline) {
+        button->outline->color = look->outline->color;
+    }
+}
+
+}  // namespace
+
 std::string BuildTitleProgressText(const Game& game, bool hasSave) {
     const int runFloor = hasSave && !game.shell.currentRunHardcoreMode ? std::max(1, game.run.runFloor) : 0;
     const int best = std::max(game.meta.metaBestFloor, runFloor);
@@ -80,6 +98,7 @@ bool TryBindMainMenuPrefab(PageContext& context) {
     SetTemplateText(root, "TitleFooterMessage", game.shell.footerMessage, palette::textDim);
 
     SetTemplateObjectActive(root, "ContinueGame", hasProgress);
+    WearLook(root, "RestartGame", hasProgress ? "RestartGamePlainLook" : "RestartGameMainLook");
     SetTemplateObjectActive(root, "HardcoreMode", !hasHardcoreSave);
     SetTemplateObjectActive(root, "ContinueHardcoreMode", hasHardcoreSave);
     SetTemplateObjectActive(root, "RestartHardcoreMode", hasHardcoreSave);

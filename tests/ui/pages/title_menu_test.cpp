@@ -21,6 +21,9 @@ struct TitleMenu : SeededPageHarness, testing::Test {
     TitleMenu() : SeededPageHarness(SeededRandom(3)) {}
 
     void WriteHardcoreSave() { files.Write(HardcoreRunSaveFileName, "{}"); }
+
+    /// Shown or hidden.
+    Color Colour(std::string_view button) const { return pageRootTemplateRoot.Find(button)->image->color; }
 };
 
 TEST_F(TitleMenu, AFirstStartOffersANewAdventureAndHardcoreMode) {
@@ -28,6 +31,7 @@ TEST_F(TitleMenu, AFirstStartOffersANewAdventureAndHardcoreMode) {
     EXPECT_EQ(driver.TextOf("TitleText"), "ZuvazoVed");
     EXPECT_FALSE(driver.IsShown("ContinueGame"));
     EXPECT_EQ(driver.TextOf("RestartGame"), "开 始 冒 险");
+    EXPECT_EQ(Colour("RestartGame"), Colour("ContinueGame")) << "the only way on wears the main action's look";
     EXPECT_TRUE(driver.IsShown("HardcoreMode"));
     EXPECT_FALSE(driver.IsShown("ContinueHardcoreMode"));
     EXPECT_FALSE(driver.IsShown("RestartHardcoreMode"));
@@ -69,10 +73,12 @@ TEST_F(TitleMenu, TheProgressLineCountsTheRunInProgressOnlyInTheNormalMode) {
 }
 
 TEST_F(TitleMenu, ARunInProgressCanBeContinuedAndTheRestartButtonSaysSo) {
-    files.Write(RunSaveFileName, "{}");
     ASSERT_TRUE(Show(ShowTitleMenu));
+    files.Write(RunSaveFileName, "{}");
+    ASSERT_TRUE(Show(ShowTitleMenu)) << "the menu outlives redraws, so the new adventure's gold must go again";
     EXPECT_TRUE(driver.IsShown("ContinueGame"));
     EXPECT_EQ(driver.TextOf("RestartGame"), "重 新 开 始");
+    EXPECT_NE(Colour("RestartGame"), Colour("ContinueGame")) << "继续游戏 is the main action now";
 }
 
 TEST_F(TitleMenu, RedrawsKeepOneListenerSoThatATapStartsOneAdventure) {
