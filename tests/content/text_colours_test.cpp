@@ -418,10 +418,12 @@ constexpr Wording Words[] = {
     {"最大生命", "生命上限", ""}, {"道具", "消耗品", ""}, {"普攻", "普通攻击", ""}, {"Boss", "首领", ""},
 };
 
+/// The text with every `part` taken out; an empty part takes nothing.
 std::string Without(std::string text, std::string_view part) {
-    for (size_t at = part.empty() ? std::string::npos : text.find(part); at != std::string::npos;
-         at = text.find(part, at)) {
-        text.erase(at, part.size());
+    if (!part.empty()) {
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) {
+            text.erase(at, part.size());
+        }
     }
     return text;
 }
