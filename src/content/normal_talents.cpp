@@ -26,7 +26,7 @@ std::vector<TalentOption> CommonTalents() {
          .Description = "仿佛永远不知疲倦，能量上限<color=#599CF0>+15</color>",
          .StatModifier = {.Energy = 15}},
         {.Id = "t_regen1", .Name = "生命汲取",
-         .Description = "汲取天地间的生机，每回合回复<color=#54D35E>1%最大生命</color>",
+         .Description = "汲取天地间的生机，每回合恢复<color=#54D35E>1%最大生命</color>",
          .PassiveId = "regen_1pct"},
         {.Id = "t_gold_up", .Name = "财运",
          .Description = "财神眷顾之人，战斗获得的金币<color=#D8A540>+15%</color>",
@@ -82,14 +82,14 @@ std::vector<TalentOption> RareTalents() {
          .Description = "精研守护之术，所有护盾效果<color=#599CF0>+25%</color>",
          .PassiveId = "shield_expert"},
         {.Id = "t_sustain", .Name = "续航",
-         .Description = "生命之力源源不绝，每回合回复<color=#54D35E>2%最大生命</color>",
+         .Description = "生命之力源源不绝，每回合恢复<color=#54D35E>2%最大生命</color>",
          .PassiveId = "regen_2pct"},
         {.Id = "t_executioner", .Name = "处刑者",
          .Description = "冷酷无情的终结者，对生命低于<color=#54D35E>30%</color>的目标伤害<color=#E6563D>+20%</color>",
          .PassiveId = "executioner"},
         {.Id = "t_thick_skin", .Name = "厚皮",
          .Description = "皮糙肉厚不惧重击，"
-                        "单次受到的伤害超过<color=#54D35E>15%最大生命</color>的部分<color=#599CF0>减少30%</color>",
+                        "单次受到的伤害超过<color=#54D35E>15%最大生命</color>时，超出部分<color=#599CF0>减少30%</color>",
          .PassiveId = "thick_skin"},
         {.Id = "t_energy_flow", .Name = "能量涌流",
          .Description = "能量在体内奔流不息，能量回复<color=#599CF0>+5</color>",
@@ -98,7 +98,7 @@ std::vector<TalentOption> RareTalents() {
          .Description = "总能嗅到宝物的气息，掉落装备品质提升的概率<color=#D8A540>+20%</color>",
          .PassiveId = "loot_luck"},
         {.Id = "t_counter_atk", .Name = "以牙还牙",
-         .Description = "有仇当场就报，受击时<color=#E6563D>25%</color>概率反击，"
+         .Description = "睚眦必报，受击时<color=#E6563D>25%</color>概率反击，"
                         "造成<color=#E6563D>50%攻击</color>伤害",
          .PassiveId = "counter_30pct"},
         {.Id = "t_armor_pierce", .Name = "破甲强化",
@@ -114,7 +114,7 @@ std::vector<TalentOption> RareTalents() {
          .Description = "沐浴在治愈的光辉中，受到的治疗<color=#54D35E>+20%</color>",
          .PassiveId = "heal_boost"},
         {.Id = "t_item_saver", .Name = "节俭",
-         .Description = "精打细算的冒险者，使用道具时<color=#E6563D>25%</color>概率<color=#D8A540>保留该道具</color>",
+         .Description = "精打细算的冒险者，使用道具时<color=#E6563D>25%</color>概率<color=#D8A540>不消耗道具</color>",
          .PassiveId = "item_saver"},
         {.Id = "t_merc_atk", .Name = "军团指挥",
          .Description = "运筹帷幄的统帅，佣兵攻击和法强<color=#E6563D>+15%</color>",
@@ -123,7 +123,7 @@ std::vector<TalentOption> RareTalents() {
          .Description = "未雨绸缪的守护，战斗开始时获得<color=#599CF0>10%最大生命</color>的护盾",
          .PassiveId = "opening_shield"},
         {.Id = "t_vampiric", .Name = "吸血体质",
-         .Description = "以敌之血滋养己身，造成伤害时回复伤害量<color=#54D35E>5%</color>的生命",
+         .Description = "以敌之血滋养己身，恢复所造成伤害<color=#54D35E>5%</color>的生命",
          .PassiveId = "vampiric"},
         {.Id = "t_bomb_expert", .Name = "爆破专家",
          .Description = "痴迷于火药的轰鸣，道具伤害<color=#E6563D>+50%</color>",
@@ -159,14 +159,14 @@ std::vector<TalentOption> EpicTalents() {
                         "受到的治疗<color=#54D35E>+25%</color>",
          .PassiveId = "crisis"},
         {.Id = "t_bloodthirst", .Name = "嗜血",
-         .Description = "鲜血是最好的良药，击杀敌人回复<color=#54D35E>15%最大生命</color>",
+         .Description = "鲜血是最好的良药，击杀敌人恢复<color=#54D35E>15%最大生命</color>",
          .PassiveId = "bloodthirst"},
         {.Id = "t_overcharge", .Name = "超载",
          .Description = "满溢的能量化作力量，能量每溢出<color=#599CF0>10点</color>，伤害<color=#E6563D>+2%</color>",
          .PassiveId = "overcharge"},
         {.Id = "t_combo_master", .Name = "连招大师",
          .Description = "招式衔接行云流水，接连施放不同技能叠加连招，每层伤害<color=#E6563D>+6%</color>，"
-                        "至多<color=#D8A540>3层</color>（每5层+1）",
+                        "至多<color=#D8A540>3层</color>（每推进5层，上限+1）",
          .PassiveId = "combo_master"},
         {.Id = "t_last_stand", .Name = "背水一战",
          .Description = "身后已无退路，生命低于<color=#54D35E>20%</color>时受到的伤害<color=#599CF0>减半</color>",
@@ -175,7 +175,8 @@ std::vector<TalentOption> EpicTalents() {
          .Description = "抽干敌人最后的力量，击杀敌人恢复<color=#599CF0>20能量</color>",
          .PassiveId = "energy_drain"},
         {.Id = "t_burn_master", .Name = "焚天",
-         .Description = "烈焰足以焚尽苍天，灼烧伤害<color=#E6563D>+40%</color>，持续时间<color=#E6563D>+1回合</color>",
+         .Description = "烈焰足以焚尽苍天，<color=#E6563D>灼烧</color>伤害<color=#E6563D>+40%</color>，"
+                        "持续时间<color=#E6563D>+1回合</color>",
          .PassiveId = "burn_master"},
         {.Id = "t_double_strike", .Name = "双刃斩",
          .Description = "双刃交错而至，普攻<color=#E6563D>18%</color>概率追加一击，造成<color=#E6563D>70%</color>伤害",
@@ -189,17 +190,17 @@ std::vector<TalentOption> EpicTalents() {
          .PassiveId = "item_double"},
         {.Id = "t_fury_stack", .Name = "狂怒叠加",
          .Description = "伤痛点燃怒火，受到伤害时叠加<color=#E6563D>狂怒</color>，每层攻击<color=#E6563D>+3%</color>，"
-                        "每回合消退<color=#D8A540>1层</color>，至多<color=#D8A540>5层</color>（每5层+1）",
+                        "每回合消退<color=#D8A540>1层</color>，至多<color=#D8A540>5层</color>（每推进5层，上限+1）",
          .PassiveId = "fury_stack"},
         {.Id = "t_mana_burst", .Name = "法力爆发",
          .Description = "倾尽魔力的一击，消耗超过<color=#599CF0>40能量</color>的技能伤害<color=#E6563D>+25%</color>",
          .PassiveId = "mana_burst"},
         {.Id = "t_overkill", .Name = "赶尽杀绝",
-         .Description = "斩草必要除根，击杀时溢出伤害的<color=#E6563D>50%</color>由其他敌人分摊",
+         .Description = "斩草须除根，击杀时溢出伤害的<color=#E6563D>50%</color>波及其余敌人",
          .PassiveId = "overkill"},
         {.Id = "t_adapt", .Name = "适应力",
          .Description = "同样的招数不再奏效，每次被击中叠加适应，每层受到的伤害<color=#599CF0>-8%</color>，"
-                        "至多<color=#D8A540>3层</color>（每5层+1）",
+                        "至多<color=#D8A540>3层</color>（每推进5层，上限+1）",
          .PassiveId = "adapt"},
         {.Id = "t_chain_kill", .Name = "连斩",
          .Description = "刀锋一刻不停，击杀敌人恢复<color=#599CF0>15能量</color>，下次伤害<color=#E6563D>+15%</color>",
@@ -211,7 +212,7 @@ std::vector<TalentOption> LegendaryTalents() {
     return {
         {.Id = "t_turn_accel", .Name = "回合加速器",
          .Description = "时间的齿轮飞速转动，能量回复<color=#599CF0>+8</color>，"
-                        "每<color=#54D35E>50点速度</color>再使能量回复<color=#599CF0>+3</color>",
+                        "每<color=#54D35E>50点速度</color>再<color=#599CF0>+3</color>",
          .PassiveId = "turn_accel", .StatModifier = {.EnergyRegen = 8}},
         {.Id = "t_affix_amp", .Name = "词条放大镜",
          .Description = "唤醒装备深处的潜能，装备的机制词条效果<color=#D8A540>+25%</color>",
@@ -243,7 +244,7 @@ std::vector<TalentOption> LegendaryTalents() {
                         "攻击和法强<color=#E6563D>+20%</color>，暴击率<color=#E6563D>+10%</color>",
          .PassiveId = "blood_pact", .StatModifier = {.AtkPct = 0.2f, .MatkPct = 0.2f, .CritPct = 0.1f}},
         {.Id = "t_mirror", .Name = "镜像之力",
-         .Description = "镜中倒影随你而动，每<color=#E6563D>5回合</color>自动重复上次使用的技能，"
+         .Description = "镜中倒影随你而动，每<color=#E6563D>5回合</color>自动复制上次施放的技能，"
                         "<color=#599CF0>不消耗能量</color>",
          .PassiveId = "mirror"},
         {.Id = "t_death_mark", .Name = "死亡宣告",
@@ -278,20 +279,20 @@ std::vector<TalentOption> MythicTalents() {
          .PassiveId = "undying", .ClassReq = "warrior"},
         {.Id = "t_venom_blast", .Name = "毒爆领域",
          .Description = "<color=#B985F5>🏹游侠专属</color> 剧毒蔓延，寸草不生，"
-                        "中毒达到<color=#D8A540>5层</color>时引爆，造成<color=#E6563D>20%最大生命</color>的伤害，"
-                        "并向全体敌人扩散<color=#E6563D>3层中毒</color>",
+                        "<color=#E6563D>中毒</color>达到<color=#D8A540>5层</color>时引爆，"
+                        "对全体敌人造成其<color=#E6563D>20%最大生命</color>的伤害，并扩散<color=#E6563D>3层中毒</color>",
          .PassiveId = "venom_blast", .ClassReq = "ranger"},
         {.Id = "t_holy_echo", .Name = "神迹回响",
          .Description = "<color=#B985F5>✨牧师专属</color> 圣歌回荡，救赎亦是审判，"
                         "治疗量的<color=#54D35E>50%</color>化为对全体敌人的<color=#E6563D>神圣伤害</color>",
          .PassiveId = "holy_echo", .ClassReq = "priest"},
         {.Id = "t_god_slayer", .Name = "弑神者",
-         .Description = "神明亦可斩落，对Boss伤害<color=#E6563D>+35%</color>，"
-                        "受到Boss的伤害<color=#599CF0>-20%</color>，击杀Boss后<color=#599CF0>回满能量</color>",
+         .Description = "神明亦可斩落，Boss战中伤害<color=#E6563D>+35%</color>，"
+                        "受到的伤害<color=#599CF0>-20%</color>，击杀Boss后<color=#599CF0>回满能量</color>",
          .PassiveId = "god_slayer"},
         {.Id = "t_dmg_escalate", .Name = "战意凝聚",
-         .Description = "每场胜利都在磨砺锋芒，每次获胜伤害<color=#E6563D>永久+1%</color>，"
-                        "至多<color=#D8A540>+30%</color>（每5层+5%）",
+         .Description = "战火淬炼锋芒，每次胜利伤害<color=#E6563D>永久+1%</color>，"
+                        "至多<color=#D8A540>+30%</color>（每推进5层，上限+5%）",
          .PassiveId = "dmg_escalate"},
         {.Id = "t_war_council", .Name = "全军出击",
          .Description = "号角响彻战场，佣兵技能冷却<color=#E6563D>-1</color>，"
@@ -302,7 +303,9 @@ std::vector<TalentOption> MythicTalents() {
                         "至多<color=#D8A540>+60%</color>",
          .PassiveId = "infinity"},
         {.Id = "t_chaos_lord", .Name = "混沌领主",
-         .Description = "混沌听从你的号令，攻击附加<color=#E6563D>随机减益</color>（破甲、灼烧、中毒、减速），"
+         .Description = "混沌听从你的号令，攻击附加<color=#E6563D>随机减益</color>"
+                        "（<color=#E6563D>破甲</color>、<color=#E6563D>灼烧</color>、"
+                        "<color=#E6563D>中毒</color>、<color=#E6563D>减速</color>），"
                         "带有减益的敌人受到的伤害<color=#E6563D>+12%</color>",
          .PassiveId = "chaos_lord"},
         {.Id = "t_sword_saint", .Name = "剑圣",

@@ -21,7 +21,7 @@ const std::vector<PassiveSkillEntry>& WarriorPassiveSkills() {
          .Description = "生命低于<color=#54D35E>50%</color>时，造成的伤害<color=#E6563D>+15%</color>"},
         {.Id = "wp_fortitude", .PassiveId = "fortitude", .Name = "坚韧不拔", .Icon = "🏔️",
          .ClassId = "warrior", .Tier = 2, .SpCost = 2,
-         .Description = "每回合开始时，回复<color=#54D35E>3%最大生命</color>"},
+         .Description = "每回合开始时，恢复<color=#54D35E>3%最大生命</color>"},
     };
     return passives;
 }
@@ -79,7 +79,7 @@ const std::vector<PassiveSkillEntry>& PriestPassiveSkills() {
          .Description = "治疗友方时，获得相当于<color=#599CF0>10%治疗量</color>的护盾"},
         {.Id = "pp_divine_intervention", .PassiveId = "divine_intervention", .Name = "神圣干预", .Icon = "👼",
          .ClassId = "priest", .Tier = 3, .SpCost = 3,
-         .Description = "友方濒死时，有<color=#E6563D>30%</color>概率将其救回并回复<color=#54D35E>30%生命</color>，"
+         .Description = "友方濒死时，有<color=#E6563D>30%</color>概率将其救回并恢复<color=#54D35E>30%生命</color>，"
                         "每场战斗限<color=#AD6FF6>1次</color>"},
         {.Id = "pp_holy_light", .PassiveId = "holy_light", .Name = "圣光灼烧", .Icon = "☀️",
          .ClassId = "priest", .Tier = 2, .SpCost = 2,
@@ -106,10 +106,10 @@ const std::vector<PassiveSkillEntry>& AssassinPassiveSkills() {
          .Description = "<color=#AD6FF6>中毒</color>的持续伤害<color=#E6563D>+50%</color>"},
         {.Id = "ap_phantom", .PassiveId = "phantom_step", .Name = "幻影步", .Icon = "👻",
          .ClassId = "assassin", .Tier = 2, .SpCost = 2,
-         .Description = "闪避后立即反击<color=#AD6FF6>1次</color>，造成<color=#E6563D>0.8倍攻击</color>伤害"},
+         .Description = "<color=#AD6FF6>闪避</color>后立即反击<color=#AD6FF6>1次</color>，造成<color=#E6563D>0.8倍攻击</color>伤害"},
         {.Id = "ap_deathmark", .PassiveId = "death_mark_passive", .Name = "死亡标记", .Icon = "💀",
          .ClassId = "assassin", .Tier = 3, .SpCost = 3,
-         .Description = "暴击时标记目标<color=#AD6FF6>2回合</color>，"
+         .Description = "暴击时<color=#AD6FF6>标记</color>目标<color=#AD6FF6>2回合</color>，"
                         "被标记的目标受到的伤害<color=#E6563D>+15%</color>"},
     };
     return passives;

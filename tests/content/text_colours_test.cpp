@@ -1,6 +1,7 @@
 // The colour of every highlighted value in the descriptions follows the kind of value: docs/text_colours.md.
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -13,6 +14,7 @@
 namespace zuvazoved::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -163,11 +165,13 @@ std::string_view AfterThe(std::string_view text) {
     return text.starts_with("的") ? text.substr(std::string_view("的").size()) : text;
 }
 
-/// A highlight: its text, what stands before it in its clause and what follows it there, without other tags.
+/// A highlight: its text, what stands before it in its clause and in the whole text, and what follows it in its
+/// clause, without other tags.
 struct Highlight {
     std::string colour;
     std::string value;
     std::string before;
+    std::string earlier;
     std::string after;
 };
 
@@ -201,7 +205,8 @@ std::optional<Kind> Classify(const Highlight& tag) {
     if (kind == Kind::Defence && tag.value.starts_with('-') && tag.before.ends_with("防御")) {
         return Kind::Drawback;
     }
-    return kind;
+    // "能量回复+8，每50点速度再+3": a clause without a key word goes on with the one before.
+    return kind ? kind : LastKeyWord(tag.earlier, ValueWords);
 }
 
 constexpr std::string_view ClauseBreaks[] = {"，", "。", "、", "（"};
@@ -261,6 +266,7 @@ std::vector<Highlight> Highlights(std::string_view description) {
         highlights.push_back({.colour = std::string(spans[i].colour),
                               .value = WithoutSpaces(spans[i].value),
                               .before = WithoutSpaces(LastClause(before)),
+                              .earlier = WithoutSpaces(before),
                               .after = WithoutSpaces(FirstClause(after))});
     }
     return highlights;
@@ -315,6 +321,13 @@ std::vector<Text> ReferenceTexts() {
     return texts;
 }
 
+/// The texts written here to the convention: every catalogue text but the reference texts.
+std::vector<Text> WrittenTexts() {
+    std::vector<Text> texts = CatalogueTexts();
+    std::erase_if(texts, IsReference);
+    return texts;
+}
+
 std::string_view ColourOf(Kind kind, Family family) {
     const auto* row = std::ranges::find(Convention, kind, &KindColours::kind);
     return family == Family::Talents ? row->talents : row->skillTree;
@@ -338,10 +351,93 @@ std::vector<std::string> Deviations(const std::vector<Text>& texts, bool knownKi
 }
 
 TEST(TextColours, EveryWrittenHighlightHasTheColourOfItsKind) {
-    std::vector<Text> written = CatalogueTexts();
-    std::erase_if(written, IsReference);
+    const std::vector<Text> written = WrittenTexts();
     ASSERT_EQ(written.size(), 130U);
     EXPECT_THAT(Deviations(written, false), IsEmpty());
+}
+
+/// A description without its tags, and which of its bytes stand in a highlight.
+struct Marked {
+    std::string text;
+    std::vector<bool> highlighted;
+};
+
+Marked Unmarked(std::string_view description) {
+    static constexpr std::string_view Open = "<color=", Close = "</color>";
+    Marked marked;
+    const auto append = [&marked](std::string_view part, bool highlighted) {
+        marked.text += part;
+        marked.highlighted.insert(marked.highlighted.end(), part.size(), highlighted);
+    };
+    size_t at = 0;
+    for (size_t open = description.find(Open); open != std::string_view::npos; open = description.find(Open, at)) {
+        const size_t valueStart = description.find('>', open) + 1;
+        const size_t close = description.find(Close, valueStart);
+        append(description.substr(at, open - at), false);
+        append(description.substr(valueStart, close - valueStart), true);
+        at = close + Close.size();
+    }
+    append(description.substr(at), false);
+    return marked;
+}
+
+/// "key: word" for every named effect or target whose first mention in a text is not highlighted, where the text's
+/// family highlights its kind. Later mentions may stand plain ("暴击时标记目标，被标记的目标…").
+std::vector<std::string> PlainEffectWords(const std::vector<Text>& texts) {
+    std::vector<std::string> plain;
+    for (const Text& text : texts) {
+        const Marked marked = Unmarked(text.description);
+        for (const KeyWord& key : EffectWords) {
+            const bool named = key.kind == Kind::Status || key.kind == Kind::Guard || key.kind == Kind::Target;
+            const size_t at = marked.text.find(key.word);
+            if (!named || ColourOf(key.kind, text.family).empty() || at == std::string::npos) {
+                continue;
+            }
+            const auto mention = marked.highlighted.begin() + static_cast<std::ptrdiff_t>(at);
+            if (!std::all_of(mention, mention + static_cast<std::ptrdiff_t>(key.word.size()), std::identity{})) {
+                plain.push_back(fmt::format("{}: {}", text.key, key.word));
+            }
+        }
+    }
+    return plain;
+}
+
+TEST(TextColours, EveryWrittenTextHighlightsTheEffectsItNames) {
+    EXPECT_THAT(PlainEffectWords(WrittenTexts()), IsEmpty());
+    // The reference texts stay as they are; this 坚韧 is a body's, not the buff.
+    EXPECT_THAT(PlainEffectWords(ReferenceTexts()), ElementsAre("t_hp_up: 坚韧"));
+}
+
+/// The words of the written texts: say the first, never the second except inside the third (a stat's name).
+struct Wording {
+    std::string_view say, avoid, within;
+};
+
+constexpr Wording Words[] = {
+    {"法强", "法术强度", ""},     {"法强", "魔攻", ""},   {"攻击", "攻击力", ""},   {"恢复", "回复", "能量回复"},
+    {"最大生命", "生命上限", ""}, {"道具", "消耗品", ""}, {"普攻", "普通攻击", ""}, {"Boss", "首领", ""},
+};
+
+/// The text with every `part` taken out; an empty part takes nothing.
+std::string Without(std::string text, std::string_view part) {
+    if (!part.empty()) {
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) {
+            text.erase(at, part.size());
+        }
+    }
+    return text;
+}
+
+TEST(TextColours, TheWrittenTextsSayOneWordForOneThing) {
+    std::vector<std::string> others;
+    for (const Text& text : WrittenTexts()) {
+        for (const auto& [say, avoid, within] : Words) {
+            if (Without(text.description, within).find(avoid) != std::string::npos) {
+                others.push_back(fmt::format("{}: {} for {}", text.key, avoid, say));
+            }
+        }
+    }
+    EXPECT_THAT(others, IsEmpty());
 }
 
 // The classifier reads the reference texts as the table does, except where they split and the majority was taken.
@@ -370,6 +466,7 @@ TEST(TextColours, TheClassifierTellsKindsApartByTheWordsAround) {
         {"附加<color=#E6563D>1层破甲</color>", Kind::Status},
         {"每<color=#D8A540>3层</color>", Kind::Count},
         {"商店道具价格<color=#D8A540>-30%</color>", Kind::Loot},
+        {"受到的伤害超过时，超出部分<color=#599CF0>减少30%</color>", Kind::Defence},
     };
     for (const auto& [description, kind] : cases) {
         const std::vector<Highlight> tags = Highlights(description);
