@@ -1,5 +1,6 @@
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -77,6 +78,32 @@ TEST(DiskFileStore, AWriteWhoseRenameFailsLeavesNoTemporaryFileBehind) {
     EXPECT_THROW(DiskFileStore(folder.Path()).Write("save", "new"), FileError);
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "save" / "inside"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(DiskFileStore, AWriteNeverFollowsWhatWasPlantedUnderItsTemporaryName) {
+    const test::TemporaryFolder folder;
+    const std::filesystem::path data = folder.Path() / "data";
+    const std::filesystem::path outside = folder.Path() / "outside";
+    const std::filesystem::path temporary = data / fmt::format("save.{}.tmp", getpid());
+    const std::function<void()> plants[] = {
+        [&] { std::filesystem::create_symlink(outside, temporary); },
+        [&] { std::filesystem::create_symlink(folder.Path() / "absent", temporary); },
+        [&] { std::ofstream(temporary) << "a leftover that is longer than the save"; },
+    };
+    for (std::size_t plant = 0; plant < std::size(plants); ++plant) {
+        SCOPED_TRACE(plant);
+        std::filesystem::create_directories(data);
+        std::ofstream(outside) << "not the game's";
+        plants[plant]();
+
+        DiskFileStore(data).Write("save", "new");
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(data / "save")));
+        EXPECT_EQ(DiskFileStore(data).Read("save"), "new");
+        EXPECT_EQ(DiskFileStore(folder.Path()).Read("outside"), "not the game's");
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "absent"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data), {}), 1);
+        std::filesystem::remove_all(data);
+    }
 }
 
 TEST(DiskFileStore, AKillAtAnyStepOfAWriteLeavesTheOldFileOrTheNewOne) {
