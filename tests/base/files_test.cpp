@@ -141,21 +141,32 @@ TEST(DiskFileStore, AnUnreadableFileIsNotMistakenForAnAbsentOne) {
     EXPECT_THROW(DiskFileStore(folder.Path()).Read("save"), FileError);
 }
 
-TEST(FileStore, ReadsTheTextWithoutTheByteOrderMarkThatSomeEditorsPutInFront) {
+TEST(FileStore, ReadsTheTextWithoutTheByteOrderMarksThatSomeEditorsPutInFront) {
     const test::TemporaryFolder folder;
     DiskFileStore disk(folder.Path());
     test::MemoryFileStore memory;
     const std::string mark(FileStore::ByteOrderMark);
+    const std::string half = mark.substr(0, 2);
+    struct Case {
+        std::string bytes;
+        std::string text;
+    };
+    // Neither half a mark nor one after a blank or inside the text is one.
+    const std::initializer_list<Case> cases = {
+        {mark + "{}", "{}"},
+        {mark + mark + "{}", "{}"},
+        {mark + mark + mark, ""},
+        {mark + half + "{}", half + "{}"},
+        {" " + mark + "{}", " " + mark + "{}"},
+        {"{}" + mark, "{}" + mark},
+        {half, half},
+        {"", ""},
+    };
     for (FileStore* store : std::initializer_list<FileStore*>{&disk, &memory}) {
-        store->Write("marked", mark + "{}");
-        EXPECT_EQ(store->Read("marked"), "{}");
-        EXPECT_EQ(store->ReadBytes("marked"), mark + "{}");
-        store->Write("marked", mark + mark + "{}");
-        EXPECT_EQ(store->Read("marked"), mark + "{}") << "only the one in front is no part of the text";
-        // Neither half a mark nor one inside the text is one.
-        for (const std::string& text : {mark.substr(0, 2) + "{}", "{}" + mark, std::string()}) {
-            store->Write("plain", text);
-            EXPECT_EQ(store->Read("plain"), text);
+        for (const Case& test : cases) {
+            store->Write("file", test.bytes);
+            EXPECT_EQ(store->Read("file"), test.text) << test.bytes;
+            EXPECT_EQ(store->ReadBytes("file"), test.bytes);
         }
     }
 }

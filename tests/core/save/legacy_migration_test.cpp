@@ -103,9 +103,9 @@ TEST_F(LegacyMigrationTest, UntilTheCopiesAreMadeTheAccountsOwnFilesAreLeftAlone
     EXPECT_TRUE(SaveRunStateToDisk(game, false));
 }
 
-TEST_F(LegacyMigrationTest, AMarkerThatAnEditorSavedWithAByteOrderMarkStillNamesItsOwner) {
+TEST_F(LegacyMigrationTest, AMarkerThatAnEditorSavedWithByteOrderMarksStillNamesItsOwner) {
     const std::string mark(FileStore::ByteOrderMark);
-    const std::string marker = mark + R"({"accountKey": "aaaaaaaaaaaaaaaa"})";
+    const std::string marker = mark + mark + R"({"accountKey": "aaaaaaaaaaaaaaaa"})";
     files.contents["zuvazoved_legacy_save_owner.json"] = marker;
     files.contents["zuvazoved_meta_progress.json"] = mark + "meta";
 

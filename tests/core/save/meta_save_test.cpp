@@ -50,11 +50,13 @@ TEST_F(MetaSaveTest, RoundTripsEveryField) {
     LoadMetaProgress(game);
     EXPECT_EQ(game.meta, saved);
 
-    // The mark that some editors put in front of a UTF-8 file is no part of the progress.
-    files.contents.at(std::string(MetaFile)).insert(0, FileStore::ByteOrderMark);
-    meta = {};
-    LoadMetaProgress(game);
-    EXPECT_EQ(game.meta, saved);
+    // The marks that some editors put in front of a UTF-8 file are no part of the progress.
+    for (int marks = 1; marks <= 2; ++marks) {
+        files.contents.at(std::string(MetaFile)).insert(0, FileStore::ByteOrderMark);
+        meta = {};
+        LoadMetaProgress(game);
+        EXPECT_EQ(game.meta, saved) << marks;
+    }
 }
 
 TEST_F(MetaSaveTest, ClampsAndDropsRowsAsTheyLoad) {

@@ -34,11 +34,13 @@ TEST_F(QuickSelectSaveTest, RoundTripsAndIsSharedByEveryAccount) {
     LoadQuickSelectSettings(game);
     EXPECT_EQ(game.quickSelect, saved);
 
-    // The mark that some editors put in front of a UTF-8 file is no part of the settings.
-    files.contents.at(std::string(SettingsFile)).insert(0, FileStore::ByteOrderMark);
-    game.quickSelect = {};
-    LoadQuickSelectSettings(game);
-    EXPECT_EQ(game.quickSelect, saved);
+    // The marks that some editors put in front of a UTF-8 file are no part of the settings.
+    for (int marks = 1; marks <= 2; ++marks) {
+        files.contents.at(std::string(SettingsFile)).insert(0, FileStore::ByteOrderMark);
+        game.quickSelect = {};
+        LoadQuickSelectSettings(game);
+        EXPECT_EQ(game.quickSelect, saved) << marks;
+    }
 }
 
 TEST_F(QuickSelectSaveTest, NormalisesWhatItLoads) {
