@@ -144,10 +144,14 @@ void DiskFileStore::Write(std::string_view name, std::string_view content) {
         Fail("create", folder.native(), error.value());
     }
 
-    // The process id keeps two running copies of the game out of each other's temporary file.
+    // The process id keeps two running copies of the game out of each other's temporary file. Whatever already has
+    // its name was left by a killed process of the same id or planted: it goes, a link itself rather than what it
+    // points at, and the file is made new, so that a write never lands outside the folder. Should something take the
+    // name again in between, the write fails.
     const std::string path = PathOf(name);
     const std::string temporary = TemporaryPathOf(path, getpid());
-    const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    unlink(temporary.c_str());
+    const OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (!file.IsOpen() || !file.WriteAll(content) || !file.Flush() ||
         std::rename(temporary.c_str(), path.c_str()) != 0) {
         const int cause = errno;

@@ -23,12 +23,16 @@ public:
     /// False only when the file is known to be absent: one that cannot be examined may still hold progress.
     virtual bool Exists(std::string_view name) const = 0;
 
-    /// The file's text, as every loader reads it: the UTF-8 byte-order mark that some editors put in front of a file
-    /// is no part of it. Nothing when the file is absent.
+    /// The file's text, as every loader reads it: the UTF-8 byte-order marks that some editors put in front of a file
+    /// are no part of it, however many there are. Nothing when the file is absent.
     std::optional<std::string> Read(std::string_view name) const {
         std::optional<std::string> text = ReadBytes(name);
-        if (text && text->starts_with(ByteOrderMark)) {
-            text->erase(0, ByteOrderMark.size());
+        if (text) {
+            std::size_t start = 0;
+            while (text->compare(start, ByteOrderMark.size(), ByteOrderMark) == 0) {
+                start += ByteOrderMark.size();
+            }
+            text->erase(0, start);
         }
         return text;
     }

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -79,6 +80,32 @@ TEST(DiskFileStore, AWriteWhoseRenameFailsLeavesNoTemporaryFileBehind) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
+TEST(DiskFileStore, AWriteNeverFollowsWhatWasPlantedUnderItsTemporaryName) {
+    const test::TemporaryFolder folder;
+    const std::filesystem::path data = folder.Path() / "data";
+    const std::filesystem::path outside = folder.Path() / "outside";
+    const std::filesystem::path temporary = data / fmt::format("save.{}.tmp", getpid());
+    const std::function<void()> plants[] = {
+        [&] { std::filesystem::create_symlink(outside, temporary); },
+        [&] { std::filesystem::create_symlink(folder.Path() / "absent", temporary); },
+        [&] { std::ofstream(temporary) << "a leftover that is longer than the save"; },
+    };
+    for (std::size_t plant = 0; plant < std::size(plants); ++plant) {
+        SCOPED_TRACE(plant);
+        std::filesystem::create_directories(data);
+        std::ofstream(outside) << "not the game's";
+        plants[plant]();
+
+        DiskFileStore(data).Write("save", "new");
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(data / "save")));
+        EXPECT_EQ(DiskFileStore(data).Read("save"), "new");
+        EXPECT_EQ(DiskFileStore(folder.Path()).Read("outside"), "not the game's");
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "absent"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data), {}), 1);
+        std::filesystem::remove_all(data);
+    }
+}
+
 TEST(DiskFileStore, AKillAtAnyStepOfAWriteLeavesTheOldFileOrTheNewOne) {
     const test::TemporaryFolder folder;
     const std::string first(1 << 20, 'a');
@@ -114,21 +141,32 @@ TEST(DiskFileStore, AnUnreadableFileIsNotMistakenForAnAbsentOne) {
     EXPECT_THROW(DiskFileStore(folder.Path()).Read("save"), FileError);
 }
 
-TEST(FileStore, ReadsTheTextWithoutTheByteOrderMarkThatSomeEditorsPutInFront) {
+TEST(FileStore, ReadsTheTextWithoutTheByteOrderMarksThatSomeEditorsPutInFront) {
     const test::TemporaryFolder folder;
     DiskFileStore disk(folder.Path());
     test::MemoryFileStore memory;
     const std::string mark(FileStore::ByteOrderMark);
+    const std::string half = mark.substr(0, 2);
+    struct Case {
+        std::string bytes;
+        std::string text;
+    };
+    // Neither half a mark nor one after a blank or inside the text is one.
+    const std::initializer_list<Case> cases = {
+        {mark + "{}", "{}"},
+        {mark + mark + "{}", "{}"},
+        {mark + mark + mark, ""},
+        {mark + half + "{}", half + "{}"},
+        {" " + mark + "{}", " " + mark + "{}"},
+        {"{}" + mark, "{}" + mark},
+        {half, half},
+        {"", ""},
+    };
     for (FileStore* store : std::initializer_list<FileStore*>{&disk, &memory}) {
-        store->Write("marked", mark + "{}");
-        EXPECT_EQ(store->Read("marked"), "{}");
-        EXPECT_EQ(store->ReadBytes("marked"), mark + "{}");
-        store->Write("marked", mark + mark + "{}");
-        EXPECT_EQ(store->Read("marked"), mark + "{}") << "only the one in front is no part of the text";
-        // Neither half a mark nor one inside the text is one.
-        for (const std::string& text : {mark.substr(0, 2) + "{}", "{}" + mark, std::string()}) {
-            store->Write("plain", text);
-            EXPECT_EQ(store->Read("plain"), text);
+        for (const Case& test : cases) {
+            store->Write("file", test.bytes);
+            EXPECT_EQ(store->Read("file"), test.text) << test.bytes;
+            EXPECT_EQ(store->ReadBytes("file"), test.bytes);
         }
     }
 }

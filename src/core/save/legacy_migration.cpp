@@ -6,7 +6,6 @@
 #include "base/file_store.h"
 #include "base/json.h"
 #include "base/log.h"
-#include "base/text.h"
 #include "core/save/save_files.h"
 
 namespace zuvazoved {
@@ -18,11 +17,12 @@ struct LegacySaveOwnerData {
     bool migrated = false;
 };
 
-/// An absent or blank marker, and one that is not an object, leaves the saves unclaimed.
+/// A missing marker, and one that holds no record, leaves the saves unclaimed. Any other that is not a marker throws:
+/// it may name another account, and taken for none it would be claimed anew and the old saves inherited twice.
 LegacySaveOwnerData ReadOwnerMarker(const Game& game) {
     LegacySaveOwnerData owner;
     const std::optional<std::string> text = game.files.Read(LegacySaveOwnerFileName);
-    if (text && Trim(*text).starts_with('{')) {
+    if (text && !HoldsNoRecord(*text)) {
         const JsonObject json = JsonObject::Parse(*text);
         json.ReadInto("accountKey", owner.accountKey);
         json.ReadInto("migrated", owner.migrated);

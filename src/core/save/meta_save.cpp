@@ -14,6 +14,7 @@
 #include "content/growth.h"
 #include "core/growth.h"
 #include "core/save/save_files.h"
+#include "core/save/save_rows.h"
 #include "state/queries.h"
 
 namespace zuvazoved {
@@ -87,8 +88,8 @@ MetaProgressData Decode(const JsonObject& json) {
     json.ReadInto("hardcoreBestClassIndex", data.hardcoreBestClassIndex);
     json.ReadInto("hardcoreTotalRuns", data.hardcoreTotalRuns);
     json.ReadInto("hardcoreEntered", data.hardcoreEntered);
-    json.ReadInto("growthLevels", data.growthLevels);
-    json.ReadInto("talentEnhanceLevels", data.talentEnhanceLevels);
+    data.growthLevels = FindRows(json, "growthLevels").value_or(std::vector<std::string>());
+    data.talentEnhanceLevels = FindRows(json, "talentEnhanceLevels").value_or(std::vector<std::string>());
     return data;
 }
 
@@ -163,28 +164,6 @@ bool Apply(Game& game, const MetaProgressData& data) {
     return LoadGrowthLevels(game, data.growthLevels);
 }
 
-/// The first of "NAME.corrupt", "NAME.corrupt.2", ... that is free, so an earlier damaged file is never replaced.
-std::string FreeCorruptName(const Game& game, const std::string& name) {
-    const std::string base = name + ".corrupt";
-    std::string candidate = base;
-    for (int number = 2; game.files.Exists(candidate); ++number) {
-        candidate = fmt::format("{}.{}", base, number);
-    }
-    return candidate;
-}
-
-/// Keeps the damaged file for whoever can mend it. When even that fails, no save may write over it.
-void SetAside(Game& game, const std::string& name) {
-    try {
-        const std::string aside = FreeCorruptName(game, name);
-        game.files.Rename(name, aside);
-        LogWarning("[ZuvazoVed] Moved the unreadable meta progress aside to {}", aside);
-    } catch (const std::exception& error) {
-        game.meta.fileIsUnread = true;
-        LogWarning("[ZuvazoVed] Failed to move the unreadable meta progress aside: {}", error.what());
-    }
-}
-
 }  // namespace
 
 void LoadMetaProgress(Game& game) {
@@ -201,14 +180,14 @@ void LoadMetaProgress(Game& game) {
         return;
     }
     try {
-        if (!text || IsBlank(*text)) {
+        if (!text || HoldsNoRecord(*text)) {
             return;
         }
         metaProgressMigrationPending = Apply(game, Decode(JsonObject::Parse(*text)));
     } catch (const std::exception& error) {
         LogWarning("[ZuvazoVed] Failed to load meta progress: {}", error.what());
         game.meta = MetaProgress{};
-        SetAside(game, name);
+        game.meta.fileIsUnread = !SetUnreadableFileAside(game, name, "meta progress");
         return;
     }
     if (metaProgressMigrationPending) {

@@ -2,40 +2,54 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "base/file_store.h"
 #include "base/json.h"
 #include "base/log.h"
-#include "base/text.h"
 #include "core/save/save_files.h"
 #include "core/save/save_rows.h"
 
 namespace zuvazoved {
+namespace {
+
+QuickSelectState Decode(const JsonObject& json) {
+    QuickSelectState loaded;
+    const std::string none;
+    loaded.quickEquipPreference =
+        NormalizeQuickPreference<QuickEquipPreference>(json.Find<std::string>("equipPreference").value_or(none));
+    loaded.quickShopPreference =
+        NormalizeQuickPreference<QuickShopPreference>(json.Find<std::string>("shopPreference").value_or(none));
+    loaded.quickMercenaryPreference = NormalizeQuickPreference<QuickMercenaryPreference>(
+        json.Find<std::string>("mercenaryPreference").value_or(none));
+    const auto rows = FindRows(json, "eventChoices").value_or(std::vector<std::string>());
+    for (const auto& [eventId, index] : DeserializeIntDictionary(rows)) {
+        loaded.quickEventChoiceIndices[eventId] = std::max(0, index);
+    }
+    return loaded;
+}
+
+}  // namespace
 
 void LoadQuickSelectSettings(Game& game) {
-    QuickSelectState loaded;
+    game.quickSelect = QuickSelectState{};
+    const std::string name(QuickSelectSettingsFileName);
+    std::optional<std::string> text;
     try {
-        const std::optional<std::string> text = game.files.Read(QuickSelectSettingsFileName);
-        // A text that is no object at all holds no settings, and is a first start like a missing file.
-        if (text && Trim(*text).starts_with('{')) {
-            const JsonObject json = JsonObject::Parse(*text);
-            const std::string none;
-            loaded.quickEquipPreference = NormalizeQuickPreference<QuickEquipPreference>(
-                json.Find<std::string>("equipPreference").value_or(none));
-            loaded.quickShopPreference =
-                NormalizeQuickPreference<QuickShopPreference>(json.Find<std::string>("shopPreference").value_or(none));
-            loaded.quickMercenaryPreference = NormalizeQuickPreference<QuickMercenaryPreference>(
-                json.Find<std::string>("mercenaryPreference").value_or(none));
-            const auto rows = json.Find<std::vector<std::string>>("eventChoices").value_or(std::vector<std::string>());
-            for (const auto& [eventId, index] : DeserializeIntDictionary(rows)) {
-                loaded.quickEventChoiceIndices[eventId] = std::max(0, index);
-            }
+        text = game.files.Read(name);
+    } catch (const FileError& error) {
+        LogWarning("[ZuvazoVed] Failed to load quick select settings: {}", error.what());
+        return;
+    }
+    try {
+        if (text && !HoldsNoRecord(*text)) {
+            game.quickSelect = Decode(JsonObject::Parse(*text));
         }
     } catch (const std::exception& error) {
+        // Set aside, since the next change of a setting writes the file anew.
         LogWarning("[ZuvazoVed] Failed to load quick select settings: {}", error.what());
-        loaded = QuickSelectState{};
+        SetUnreadableFileAside(game, name, "quick select settings");
     }
-    game.quickSelect = std::move(loaded);
 }
 
 void SaveQuickSelectSettings(Game& game) {

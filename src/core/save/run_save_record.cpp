@@ -3,6 +3,8 @@
 #include <concepts>
 #include <utility>
 
+#include "core/save/save_rows.h"
+
 namespace zuvazoved {
 namespace {
 
@@ -156,20 +158,6 @@ T Decode(const JsonObject& json);
 
 // A null element of a list is a damaged entry, not a damaged file: it is dropped like any entry that cannot be
 // restored, and the rest of the list loads.
-
-/// A null row reads as an empty one, which every reader of rows skips.
-std::optional<std::vector<std::string>> FindRows(const JsonObject& json, const char* key) {
-    const auto found = json.Find<std::vector<std::optional<std::string>>>(key);
-    if (!found) {
-        return std::nullopt;
-    }
-    std::vector<std::string> rows;
-    rows.reserve(found->size());
-    for (const std::optional<std::string>& row : *found) {
-        rows.push_back(row.value_or(std::string()));
-    }
-    return rows;
-}
 
 struct Reader {
     const JsonObject& json;

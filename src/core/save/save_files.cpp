@@ -1,8 +1,26 @@
 #include "core/save/save_files.h"
 
+#include <exception>
+
+#include <fmt/core.h>
+
 #include "base/file_store.h"
+#include "base/log.h"
+#include "base/text.h"
 
 namespace zuvazoved {
+namespace {
+
+std::string FreeCorruptName(const Game& game, const std::string& name) {
+    const std::string base = name + ".corrupt";
+    std::string candidate = base;
+    for (int number = 2; game.files.Exists(candidate); ++number) {
+        candidate = fmt::format("{}.{}", base, number);
+    }
+    return candidate;
+}
+
+}  // namespace
 
 std::string BuildAccountScopedSaveFileName(const Game& game, std::string_view legacyFileName) {
     const std::string& key = game.shell.tapAccountStorageKey;
@@ -31,6 +49,23 @@ SaveOutcome CheckAccountFilesWritable(const Game& game) {
 
 std::string GetRunSavePath(const Game& game, bool hardcoreMode) {
     return game.files.PathOf(GetRunSaveFileName(game, hardcoreMode));
+}
+
+bool HoldsNoRecord(std::string_view text) {
+    text = Trim(text);
+    return text.empty() || text == "null";
+}
+
+bool SetUnreadableFileAside(Game& game, const std::string& name, std::string_view what) {
+    try {
+        const std::string aside = FreeCorruptName(game, name);
+        game.files.Rename(name, aside);
+        LogWarning("[ZuvazoVed] Moved the unreadable {} aside to {}", what, aside);
+        return true;
+    } catch (const std::exception& error) {
+        LogWarning("[ZuvazoVed] Failed to move the unreadable {} aside: {}", what, error.what());
+        return false;
+    }
 }
 
 }  // namespace zuvazoved

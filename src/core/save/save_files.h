@@ -6,8 +6,8 @@
 #include "core/save/save_outcome.h"
 #include "state/game.h"
 
-// The names of the save files. Each account has its own runs and meta progress; the quick-select settings and the
-// owner marker are shared by the device.
+// The names of the save files, and the steps that their loaders share. Each account has its own runs and meta
+// progress; the quick-select settings and the owner marker are shared by the device.
 namespace zuvazoved {
 
 inline constexpr std::string_view SaveFilePrefix = "zuvazoved_";
@@ -28,5 +28,13 @@ SaveOutcome CheckAccountFilesWritable(const Game& game);
 
 /// Where the file is, for the player to read.
 std::string GetRunSavePath(const Game& game, bool hardcoreMode);
+
+/// A text that the reader takes for no record at all, as if the file were missing: blank, or a JSON null.
+bool HoldsNoRecord(std::string_view text);
+
+/// Keeps a file that could not be read for whoever can mend it, as the first free name of "NAME.corrupt",
+/// "NAME.corrupt.2", ..., so that an earlier damaged file is never replaced. `what` names the file in the log. False
+/// when even that failed: the file then still holds what it held, and nothing may be written over it.
+bool SetUnreadableFileAside(Game& game, const std::string& name, std::string_view what);
 
 }  // namespace zuvazoved

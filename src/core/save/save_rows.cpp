@@ -20,6 +20,19 @@ std::optional<std::pair<std::string_view, std::string_view>> SplitRow(std::strin
 
 }  // namespace
 
+std::optional<std::vector<std::string>> FindRows(const JsonObject& json, std::string_view key) {
+    const auto found = json.Find<std::vector<std::optional<std::string>>>(key);
+    if (!found) {
+        return std::nullopt;
+    }
+    std::vector<std::string> rows;
+    rows.reserve(found->size());
+    for (const std::optional<std::string>& row : *found) {
+        rows.push_back(row.value_or(std::string()));
+    }
+    return rows;
+}
+
 OrderedMap<std::string, std::string> DeserializeStringDictionary(const std::vector<std::string>& rows) {
     OrderedMap<std::string, std::string> entries;
     for (const std::string& row : rows) {

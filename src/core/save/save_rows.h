@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,11 +8,16 @@
 #include <fmt/core.h>
 
 #include "base/collections.h"
+#include "base/json.h"
 #include "state/mercenary.h"
 
 // The text rows in which the save files hold maps and mercenaries. A reader skips a malformed row and keeps the
 // rest, so one damaged row costs only itself.
 namespace zuvazoved {
+
+/// The rows of a list in the file, nothing when the key is absent or null. A null row reads as an empty one, which
+/// every reader of rows skips, so it costs only itself.
+std::optional<std::vector<std::string>> FindRows(const JsonObject& json, std::string_view key);
 
 /// "key:value", one row for each entry, in the map's order.
 template <typename Map>

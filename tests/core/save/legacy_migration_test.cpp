@@ -103,9 +103,9 @@ TEST_F(LegacyMigrationTest, UntilTheCopiesAreMadeTheAccountsOwnFilesAreLeftAlone
     EXPECT_TRUE(SaveRunStateToDisk(game, false));
 }
 
-TEST_F(LegacyMigrationTest, AMarkerThatAnEditorSavedWithAByteOrderMarkStillNamesItsOwner) {
+TEST_F(LegacyMigrationTest, AMarkerThatAnEditorSavedWithByteOrderMarksStillNamesItsOwner) {
     const std::string mark(FileStore::ByteOrderMark);
-    const std::string marker = mark + R"({"accountKey": "aaaaaaaaaaaaaaaa"})";
+    const std::string marker = mark + mark + R"({"accountKey": "aaaaaaaaaaaaaaaa"})";
     files.contents["zuvazoved_legacy_save_owner.json"] = marker;
     files.contents["zuvazoved_meta_progress.json"] = mark + "meta";
 
@@ -121,12 +121,41 @@ TEST_F(LegacyMigrationTest, AMarkerThatAnEditorSavedWithAByteOrderMarkStillNames
     EXPECT_EQ(Marker().Find<bool>("migrated"), true);
 }
 
-TEST_F(LegacyMigrationTest, ADamagedMarkerCopiesNothingButLocksNoFiles) {
-    files.contents["zuvazoved_legacy_save_owner.json"] = "{\"accountKey\": ";
-    SignIn(First);
-    EXPECT_FALSE(game.shell.legacySavesUncopied) << "it would fail the same way at every start";
-    EXPECT_FALSE(files.contents.contains("zuvazoved_aaaaaaaaaaaaaaaa_run_save.json"));
-    EXPECT_TRUE(SaveRunStateToDisk(game, false));
+/// The text as an editor's "Unicode" saves it: UTF-16, low byte first.
+std::string Utf16(std::string_view ascii) {
+    std::string text;
+    for (const char character : ascii) {
+        text += {character, '\0'};
+    }
+    return text;
+}
+
+TEST_F(LegacyMigrationTest, AMarkerThatCannotBeReadIsLeftAsItIsAndClaimsNothing) {
+    const std::string marker = R"({"accountKey": "aaaaaaaaaaaaaaaa"})";
+    const std::string unreadable[] = {
+        " " + std::string(FileStore::ByteOrderMark) + marker,
+        "\xff\xfe" + Utf16(marker),
+        Utf16(marker),
+        std::string(64, '\0'),
+        "owner: aaaaaaaaaaaaaaaa",
+        "[]",
+        R"({"accountKey": )",
+    };
+    for (const std::string& text : unreadable) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        files.contents.clear();
+        SetUp();
+        files.contents["zuvazoved_legacy_save_owner.json"] = text;
+        for (const std::string_view account : {Second, First}) {
+            CapturedLog log;
+            SignIn(account);
+            EXPECT_THAT(log.warnings, ElementsAre("[TapTap] Legacy save migration failed: JsonError"));
+            EXPECT_FALSE(game.shell.legacySavesUncopied) << "it would fail the same way at every start";
+        }
+        EXPECT_EQ(files.contents.at("zuvazoved_legacy_save_owner.json"), text);
+        EXPECT_EQ(files.contents.size(), 3U) << "nothing is copied";
+        EXPECT_TRUE(SaveRunStateToDisk(game, false));
+    }
 }
 
 }  // namespace

@@ -50,11 +50,13 @@ TEST_F(MetaSaveTest, RoundTripsEveryField) {
     LoadMetaProgress(game);
     EXPECT_EQ(game.meta, saved);
 
-    // The mark that some editors put in front of a UTF-8 file is no part of the progress.
-    files.contents.at(std::string(MetaFile)).insert(0, FileStore::ByteOrderMark);
-    meta = {};
-    LoadMetaProgress(game);
-    EXPECT_EQ(game.meta, saved);
+    // The marks that some editors put in front of a UTF-8 file are no part of the progress.
+    for (int marks = 1; marks <= 2; ++marks) {
+        files.contents.at(std::string(MetaFile)).insert(0, FileStore::ByteOrderMark);
+        meta = {};
+        LoadMetaProgress(game);
+        EXPECT_EQ(game.meta, saved) << marks;
+    }
 }
 
 TEST_F(MetaSaveTest, ClampsAndDropsRowsAsTheyLoad) {
@@ -72,6 +74,16 @@ TEST_F(MetaSaveTest, ClampsAndDropsRowsAsTheyLoad) {
     EXPECT_EQ(game.meta.metaGrowthLevels["g_def"], 0);
     EXPECT_EQ(game.meta.metaTalentEnhanceLevels.size(), 1U);
     EXPECT_EQ(game.meta.metaTalentEnhanceLevels.value_or(hidden.Id, 0), 2);
+
+    // A null row costs only itself.
+    WriteMeta(fmt::format(R"({{"talentPoints": 321, "growthLevels": [null, "g_hp:2"],
+                            "talentEnhanceLevels": [null, "{}:1"]}})",
+                          hidden.Id));
+    LoadMetaProgress(game);
+    EXPECT_EQ(game.meta.metaTalentPoints, 321);
+    EXPECT_EQ(game.meta.metaGrowthLevels["g_hp"], 2);
+    EXPECT_EQ(game.meta.metaTalentEnhanceLevels.value_or(hidden.Id, 0), 1);
+    EXPECT_FALSE(files.contents.contains("zuvazoved_meta_progress.json.corrupt"));
 }
 
 TEST_F(MetaSaveTest, RefundsTheRetiredGrowthAndRewritesTheFileAtOnce) {
@@ -139,10 +151,12 @@ TEST_F(MetaSaveTest, AMissingOrEmptyFileIsAFirstStart) {
     LoadMetaProgress(game);
     EXPECT_EQ(game.meta, MetaProgress{});
 
-    WriteMeta("  \n");
-    LoadMetaProgress(game);
-    EXPECT_EQ(game.meta, MetaProgress{});
-    EXPECT_TRUE(files.contents.contains(std::string(MetaFile)));
+    for (const std::string_view text : {"  \n", " null "}) {
+        WriteMeta(text);
+        LoadMetaProgress(game);
+        EXPECT_EQ(game.meta, MetaProgress{});
+        EXPECT_EQ(files.contents.at(std::string(MetaFile)), text);
+    }
 }
 
 TEST_F(MetaSaveTest, AFailedWriteIsReportedAndLogged) {

@@ -34,11 +34,13 @@ TEST_F(QuickSelectSaveTest, RoundTripsAndIsSharedByEveryAccount) {
     LoadQuickSelectSettings(game);
     EXPECT_EQ(game.quickSelect, saved);
 
-    // The mark that some editors put in front of a UTF-8 file is no part of the settings.
-    files.contents.at(std::string(SettingsFile)).insert(0, FileStore::ByteOrderMark);
-    game.quickSelect = {};
-    LoadQuickSelectSettings(game);
-    EXPECT_EQ(game.quickSelect, saved);
+    // The marks that some editors put in front of a UTF-8 file are no part of the settings.
+    for (int marks = 1; marks <= 2; ++marks) {
+        files.contents.at(std::string(SettingsFile)).insert(0, FileStore::ByteOrderMark);
+        game.quickSelect = {};
+        LoadQuickSelectSettings(game);
+        EXPECT_EQ(game.quickSelect, saved) << marks;
+    }
 }
 
 TEST_F(QuickSelectSaveTest, NormalisesWhatItLoads) {
@@ -51,6 +53,13 @@ TEST_F(QuickSelectSaveTest, NormalisesWhatItLoads) {
     EXPECT_EQ(game.quickSelect.quickEventChoiceIndices.value_or("shrine", -1), 0);
     EXPECT_EQ(game.quickSelect.quickEventChoiceIndices.value_or("gamble", -1), 1);
     EXPECT_EQ(game.quickSelect.quickEventChoiceIndices.size(), 2U);
+
+    // A null row costs only itself.
+    files.contents[std::string(SettingsFile)] = R"({"equipPreference": "equip", "eventChoices": [null, "gamble:1"]})";
+    LoadQuickSelectSettings(game);
+    EXPECT_EQ(game.quickSelect.quickEquipPreference.Text(), "equip");
+    EXPECT_EQ(game.quickSelect.quickEventChoiceIndices.size(), 1U);
+    EXPECT_EQ(game.quickSelect.quickEventChoiceIndices.value_or("gamble", -1), 1);
 }
 
 TEST_F(QuickSelectSaveTest, AFileWithoutSettingsIsAFirstStart) {
@@ -64,18 +73,35 @@ TEST_F(QuickSelectSaveTest, AFileWithoutSettingsIsAFirstStart) {
     EXPECT_TRUE(log.warnings.empty());
 }
 
-TEST_F(QuickSelectSaveTest, ABadFileKeepsTheDefaults) {
-    CapturedLog log;
-    files.contents[std::string(SettingsFile)] = R"({"equipPreference": "equip", "eventChoices": "fountain:1"})";
-    game.quickSelect.quickEventChoiceIndices["x"] = 1;
-    LoadQuickSelectSettings(game);
-    EXPECT_EQ(game.quickSelect, QuickSelectState{});
-    ASSERT_EQ(log.warnings.size(), 1U);
-    EXPECT_TRUE(log.warnings[0].starts_with("[ZuvazoVed] Failed to load quick select settings: "));
+TEST_F(QuickSelectSaveTest, AnUnreadableFileIsKeptAsideBeforeTheDefaultsAreSaved) {
+    const std::string mark(FileStore::ByteOrderMark);
+    for (const std::string& bad : {std::string(R"({"equipPreference": "equip", "eventChoices": "fountain:1"})"),
+                                   " " + mark + R"({"equipPreference": "equip"})", std::string("\xff\xfe{\0}\0", 6),
+                                   std::string(4, '\0'), std::string("[1]")}) {
+        SCOPED_TRACE(testing::PrintToString(bad));
+        files.contents.clear();
+        files.contents[std::string(SettingsFile) + ".corrupt"] = "earlier";
+        files.contents[std::string(SettingsFile)] = bad;
+        game.quickSelect.quickEventChoiceIndices["x"] = 1;
+        CapturedLog log;
+        LoadQuickSelectSettings(game);
+        EXPECT_EQ(game.quickSelect, QuickSelectState{});
+        ASSERT_FALSE(log.warnings.empty());
+        EXPECT_TRUE(log.warnings[0].starts_with("[ZuvazoVed] Failed to load quick select settings: "));
 
+        SaveQuickSelectSettings(game);
+        EXPECT_EQ(files.contents.at(std::string(SettingsFile) + ".corrupt"), "earlier");
+        EXPECT_EQ(files.contents.at(std::string(SettingsFile) + ".corrupt.2"), bad);
+        EXPECT_EQ(JsonObject::Parse(files.contents.at(std::string(SettingsFile))).Find<std::string>("equipPreference"),
+                  "ask");
+    }
+}
+
+TEST_F(QuickSelectSaveTest, AFailedWriteIsLogged) {
+    CapturedLog log;
     files.FailWrites();
     SaveQuickSelectSettings(game);
-    EXPECT_EQ(log.warnings.back(), "[ZuvazoVed] Failed to save quick select settings: disk failure");
+    EXPECT_THAT(log.warnings, ElementsAre("[ZuvazoVed] Failed to save quick select settings: disk failure"));
 }
 
 }  // namespace

@@ -258,13 +258,14 @@ TEST_F(RunLoadTest, ANullEntryCostsOnlyItself) {
     EXPECT_EQ(game.shell.footerMessage, "已自动恢复本地存档进度。");
 }
 
-TEST_F(RunLoadTest, AByteOrderMarkInFrontIsNoPartOfTheFile) {
+TEST_F(RunLoadTest, ByteOrderMarksInFrontAreNoPartOfTheFile) {
     PopulateRun(game);
-    for (const bool hardcoreMode : {false, true}) {
+    const std::string mark(FileStore::ByteOrderMark);
+    for (const auto& [hardcoreMode, marks] : {std::pair(false, mark), std::pair(true, mark + mark)}) {
         SCOPED_TRACE(hardcoreMode ? "hardcore" : "normal");
         game.shell.currentRunHardcoreMode = hardcoreMode;
         ASSERT_TRUE(SaveRunStateToDisk(game, false));
-        files.contents.at(GetRunSaveFileName(game, hardcoreMode)).insert(0, FileStore::ByteOrderMark);
+        files.contents.at(GetRunSaveFileName(game, hardcoreMode)).insert(0, marks);
         const CharacterState saved = game.character;
 
         game.character = {};
