@@ -37,6 +37,10 @@ struct QuickSelectState {
     QuickMercenaryPreference quickMercenaryPreference = QuickMercenaryPreference::All().front();
     OrderedMap<std::string, int> quickEventChoiceIndices;  ///< The option index by event id.
 
+    /// The file could be neither read nor moved aside. It may hold the player's choices, so nothing is written over
+    /// it until the next start reads it.
+    bool fileIsUnread = false;
+
     bool operator==(const QuickSelectState&) const = default;
 };
 

@@ -13,6 +13,8 @@
 namespace zuvazoved {
 namespace {
 
+constexpr std::string_view UnreadFileCause = "the unreadable settings file is kept and not written over";
+
 QuickSelectState Decode(const JsonObject& json) {
     QuickSelectState loaded;
     const std::string none;
@@ -39,6 +41,7 @@ void LoadQuickSelectSettings(Game& game) {
         text = game.files.Read(name);
     } catch (const FileError& error) {
         LogWarning("[ZuvazoVed] Failed to load quick select settings: {}", error.what());
+        game.quickSelect.fileIsUnread = true;
         return;
     }
     try {
@@ -48,12 +51,16 @@ void LoadQuickSelectSettings(Game& game) {
     } catch (const std::exception& error) {
         // Set aside, since the next change of a setting writes the file anew.
         LogWarning("[ZuvazoVed] Failed to load quick select settings: {}", error.what());
-        SetUnreadableFileAside(game, name, "quick select settings");
+        game.quickSelect.fileIsUnread = !SetUnreadableFileAside(game, name, "quick select settings");
     }
 }
 
 void SaveQuickSelectSettings(Game& game) {
     const QuickSelectState& quick = game.quickSelect;
+    if (quick.fileIsUnread) {
+        LogWarning("[ZuvazoVed] Failed to save quick select settings: {}", UnreadFileCause);
+        return;
+    }
     JsonObject json;
     json.Set("equipPreference", quick.quickEquipPreference.Text());
     json.Set("shopPreference", quick.quickShopPreference.Text());

@@ -97,6 +97,31 @@ TEST_F(QuickSelectSaveTest, AnUnreadableFileIsKeptAsideBeforeTheDefaultsAreSaved
     }
 }
 
+TEST_F(QuickSelectSaveTest, AFileThatCanBeNeitherReadNorKeptAsideIsNeverWrittenOver) {
+    const std::string bad = R"({"equipPreference": "equip", "eventChoices": "fountain:1"})";
+    for (const MemoryFileStore::Operation failing :
+         {MemoryFileStore::Operation::Read, MemoryFileStore::Operation::Rename}) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        files.contents.clear();
+        files.contents[std::string(SettingsFile)] = bad;
+        files.shouldFail = [failing](MemoryFileStore::Operation operation, auto) { return operation == failing; };
+        CapturedLog log;
+        LoadQuickSelectSettings(game);
+        files.StopFailing();
+        game.quickSelect.quickEventChoiceIndices["fountain"] = 2;
+        SaveQuickSelectSettings(game);
+        EXPECT_EQ(files.contents.at(std::string(SettingsFile)), bad);
+        EXPECT_EQ(files.contents.size(), 1U);
+        EXPECT_TRUE(log.warnings.back().starts_with("[ZuvazoVed] Failed to save quick select settings: "));
+
+        // The next start that reads it sets it aside, and saves again.
+        LoadQuickSelectSettings(game);
+        SaveQuickSelectSettings(game);
+        EXPECT_EQ(files.contents.at(std::string(SettingsFile) + ".corrupt"), bad);
+        EXPECT_TRUE(files.contents.contains(std::string(SettingsFile)));
+    }
+}
+
 TEST_F(QuickSelectSaveTest, AFailedWriteIsLogged) {
     CapturedLog log;
     files.FailWrites();
