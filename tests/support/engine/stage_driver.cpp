@@ -234,7 +234,7 @@ std::vector<std::string> StageDriver::SmallControls(float least) {
 
 namespace {
 
-/// A unit finer than this finds nothing that a fingertip would.
+/// How far apart the samples of an area are: a strip narrower than this is no target for a fingertip.
 constexpr float SampleStep = 4;
 
 bool IsBelow(const Element& element, const Element& above) {
@@ -260,16 +260,13 @@ const Element* CommonAncestor(const Element& one, const Element& other) {
     return above;
 }
 
-/// Calls `visit` with the centre of each sample of the area, row by row, until it returns true.
-bool AnySample(const Rect& area, const auto& visit) {
+/// Calls `visit` with the centre of each sample of the area, row by row from the bottom.
+void ForEachSample(const Rect& area, const auto& visit) {
     for (float y = area.min.y + SampleStep / 2; y < area.max.y; y += SampleStep) {
         for (float x = area.min.x + SampleStep / 2; x < area.max.x; x += SampleStep) {
-            if (visit(Vec2{x, y})) {
-                return true;
-            }
+            visit(Vec2{x, y});
         }
     }
-    return false;
 }
 
 struct Drawing {
@@ -307,7 +304,7 @@ std::vector<std::string> StageDriver::MarginsOverOthers() {
             continue;
         }
         ScrollIntoView(*control, stage);
-        const Rect own = VisiblePart(*control);
+        const Rect own = control->CanvasTransform().Apply(control->Bounds());
         const Rect reach{{own.min.x - margin.left, own.min.y - margin.bottom},
                          {own.max.x + margin.right, own.max.y + margin.top}};
         std::vector<Drawing> near = Drawings(stage);
@@ -319,15 +316,16 @@ std::vector<std::string> StageDriver::MarginsOverOthers() {
                    (ground && Holds(part, VisiblePart(*ground))) || Holds(part, engine::CanvasRect);
         };
         std::vector<const Element*> over;
-        AnySample(reach, [&](Vec2 point) {
+        ForEachSample(reach, [&](Vec2 point) {
             if (own.Contains(point) || stage.GetPointer().ControlAt(point) != control) {
-                return false;
+                return;
             }
             const auto seen = std::find_if(near.rbegin(), near.rend(),
                                            [&](const Drawing& drawing) { return drawing.part.Contains(point); });
             if (seen == near.rend() || ownsOrBears(*seen->element, seen->part)) {
-                return false;
+                return;
             }
+            // One line for an element and whatever it holds.
             const bool known = std::ranges::any_of(over, [&](const Element* other) {
                 return other == seen->element || IsBelow(*seen->element, *other) || IsBelow(*other, *seen->element);
             });
@@ -335,7 +333,6 @@ std::vector<std::string> StageDriver::MarginsOverOthers() {
                 over.push_back(seen->element);
                 found.push_back(fmt::format("{} over {}", control->Path(), seen->element->Path()));
             }
-            return false;
         });
     }
     return found;
@@ -358,10 +355,9 @@ std::vector<std::string> StageDriver::InnerControlsOver(float share) {
         }
         int samples = 0;
         int taken = 0;
-        AnySample(VisiblePart(*outer), [&](Vec2 point) {
+        ForEachSample(VisiblePart(*outer), [&](Vec2 point) {
             ++samples;
             taken += stage.GetPointer().ControlAt(point) == control ? 1 : 0;
-            return false;
         });
         if (samples > 0 && static_cast<float>(taken) > share * static_cast<float>(samples)) {
             found.push_back(fmt::format("{}: {} % of {}", control->Path(), 100 * taken / samples, outer->Path()));
