@@ -339,7 +339,11 @@ std::vector<std::string> StageDriver::MarginsOverOthers() {
 }
 
 std::vector<std::string> StageDriver::InnerControlsOver(float share) {
-    std::vector<std::string> found;
+    struct Nest {
+        Element* outer;
+        std::vector<Element*> inners;
+    };
+    std::vector<Nest> nests;
     for (Element* control : TappableControls()) {
         Element* outer = control->Parent();
         while (outer && !IsControl(*outer)) {
@@ -348,19 +352,35 @@ std::vector<std::string> StageDriver::InnerControlsOver(float share) {
         if (!outer) {
             continue;
         }
-        ScrollIntoView(*outer, stage);
+        auto nest = std::ranges::find(nests, outer, &Nest::outer);
+        if (nest == nests.end()) {
+            nest = nests.insert(nest, {outer, {}});
+        }
+        nest->inners.push_back(control);
+    }
+    std::vector<std::string> found;
+    // Each outer face is sampled once for all the controls on it.
+    for (const Nest& nest : nests) {
+        ScrollIntoView(*nest.outer, stage);
+        const Rect face = VisiblePart(*nest.outer);
         // A shade that closes its popup holds all of it.
-        if (Holds(VisiblePart(*outer), engine::CanvasRect)) {
+        if (Holds(face, engine::CanvasRect)) {
             continue;
         }
         int samples = 0;
-        int taken = 0;
-        ForEachSample(VisiblePart(*outer), [&](Vec2 point) {
+        std::vector<int> taken(nest.inners.size());
+        ForEachSample(face, [&](Vec2 point) {
             ++samples;
-            taken += stage.GetPointer().ControlAt(point) == control ? 1 : 0;
+            const auto taker = std::ranges::find(nest.inners, stage.GetPointer().ControlAt(point));
+            if (taker != nest.inners.end()) {
+                ++taken[taker - nest.inners.begin()];
+            }
         });
-        if (samples > 0 && static_cast<float>(taken) > share * static_cast<float>(samples)) {
-            found.push_back(fmt::format("{}: {} % of {}", control->Path(), 100 * taken / samples, outer->Path()));
+        for (std::size_t index = 0; index < nest.inners.size(); ++index) {
+            if (static_cast<float>(taken[index]) > share * static_cast<float>(samples)) {
+                found.push_back(fmt::format("{}: {} % of {}", nest.inners[index]->Path(), 100 * taken[index] / samples,
+                                            nest.outer->Path()));
+            }
         }
     }
     return found;
