@@ -45,12 +45,13 @@ public:
 
     /// "control over element" for each control whose hit margin takes a tap where the eye sees another element:
     /// by hit testing, against what draws on top at each point (a text only where its lines are). What the control
-    /// draws, what it sits on (its ancestors and whatever holds its whole box) and a backdrop of the whole screen do
-    /// not count.
+    /// draws, what it sits on (its ancestors, and layers that hold its whole box or fill one of its ancestors) and a
+    /// backdrop of the whole screen do not count.
     std::vector<std::string> MarginsOverOthers();
 
-    /// "control: N % of outer" for each control inside another whose face takes more than `share` of the taps on
-    /// the outer one, such as a remove badge on a slot that the slot's own tap should have.
+    /// "control: N % of outer" for each control inside another control that takes more than `share` of the taps
+    /// on the outer one's face, such as a remove badge that takes taps meant to select its slot. A shade that holds
+    /// its popup is no face.
     std::vector<std::string> InnerControlsOver(float share);
 
     /// Where the element lies on the canvas once the stage is laid out. Null when nothing active has that path.
