@@ -73,7 +73,8 @@ TEST_F(TalentPages, TheTitleNeverCountsBeyondTheRequiredPicks) {
     test::SelectStartupTalents(game, 3);
     Show(TryBuildTalentPageFromPrefab);
     EXPECT_EQ(driver.TextOf("TalentTitle"), "选择天赋 (3/3)");
-    EXPECT_TRUE(Interactable("职业Nav"));
+    ASSERT_TRUE(driver.Tap("职业Nav"));
+    EXPECT_EQ(game.shell.currentPage, ScreenPage::TalentConfirm);
 }
 
 TEST_F(TalentPages, AFloorAwakeningCannotBeLeft) {
