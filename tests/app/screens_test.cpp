@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -35,10 +40,71 @@ TEST_P(EveryScreen, ReadsWellAndOffersAWayOn) {
     }
 }
 
+TEST_P(EveryScreen, TapsGoWhereTheEyeSays) {
+    GameOnStage world;
+    PrepareScreenState(world, GetParam());
+    EXPECT_THAT(world.driver.MarginsOverOthers(), IsEmpty());
+    // A remove badge on a slot, say, leaves the slot's face to the slot.
+    EXPECT_THAT(world.driver.InnerControlsOver(0.2f), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(States, EveryScreen, testing::ValuesIn(ScreenStates().begin(), ScreenStates().end()),
                          [](const testing::TestParamInfo<ScreenState>& state) {
                              return std::string(state.param.name);
                          });
+
+/// The main controls of a page stand where the thumb learnt them, however full the page.
+struct SamePlaces {
+    std::string_view sparse;
+    std::string_view crowded;
+    std::vector<std::string_view> controls;
+};
+
+class MainControls : public testing::TestWithParam<SamePlaces> {};
+
+std::optional<engine::Rect> BoxIn(std::string_view stateName, std::string_view path) {
+    const auto state = std::ranges::find(ScreenStates(), stateName, &ScreenState::name);
+    EXPECT_NE(state, ScreenStates().end()) << stateName;
+    if (state == ScreenStates().end()) {
+        return std::nullopt;
+    }
+    GameOnStage world;
+    PrepareScreenState(world, *state);
+    return world.driver.CanvasBox(path);
+}
+
+TEST_P(MainControls, HoldTheirPlaces) {
+    for (const std::string_view control : GetParam().controls) {
+        const std::optional<engine::Rect> sparse = BoxIn(GetParam().sparse, control);
+        const std::optional<engine::Rect> crowded = BoxIn(GetParam().crowded, control);
+        ASSERT_TRUE(sparse && crowded) << control << " is on both";
+        for (const auto& [a, b] : {std::pair(sparse->min, crowded->min), std::pair(sparse->max, crowded->max)}) {
+            EXPECT_NEAR(a.x, b.x, 1) << control;
+            EXPECT_NEAR(a.y, b.y, 1) << control;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, MainControls,
+    testing::Values(
+        SamePlaces{"floor_event",
+                   "floor_event_crowded",
+                   {"SkipBoss", "ReincarnateBtn", "QuickSettings", "QuickSelect", "FooterBag", "FooterBack"}},
+        SamePlaces{"talent_pick",
+                   "talent_pick_floor_awakening",
+                   {"TalentCard0/SelectButton", "TalentCard1/SelectButton", "TalentCard2/SelectButton"}},
+        SamePlaces{"class_select",
+                   "class_select_crowded",
+                   {"ClassCard0/SelectButton", "ClassCard5/SelectButton", "BackAction", "天赋Nav", "战斗Nav"}},
+        SamePlaces{"combat", "combat_crowded", {"Action0", "Item0", "CombatQuickBattle"}},
+        SamePlaces{"talent_confirm",
+                   "talent_confirm_crowded",
+                   {"AdExtraTalentButton", "RerollTalentsButton", "ContinueToClassButton"}},
+        SamePlaces{"main_city",
+                   "main_city_crowded",
+                   {"MainCityBack", "MainCitySettings", "MainCityGrowth", "MainCityTalent", "MainCityDepart"}}),
+    [](const testing::TestParamInfo<SamePlaces>& pair) { return std::string(pair.param.sparse); });
 
 }  // namespace
 }  // namespace zuvazoved::test

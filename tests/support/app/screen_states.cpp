@@ -8,6 +8,7 @@
 #include "content/talents.h"
 #include "core/item_shop.h"
 #include "core/talent_rolls.h"
+#include "rules/character/skill_lists.h"
 #include "support/app/combat_screen_states.h"
 #include "support/app/gate_screen_states.h"
 #include "support/app/panel_screen_states.h"
@@ -208,8 +209,15 @@ constexpr auto States = std::to_array<ScreenState>({
      }},
     {"skill_tree_active_crowded",
      [](GameOnStage& world) {
-         PopulateRun(world.GetGame());
-         Crowd(world.GetGame());
+         Game& game = world.GetGame();
+         PopulateRun(game);
+         Crowd(game);
+         // Every slot filled, so that the remove badge of each place in the grid is measured.
+         for (int slot = 2; slot < SkillSlotCount; ++slot) {
+             const SkillName skill = GetSkillNameByPosition(game, slot + 1);
+             game.character.unlockedSkillNames.insert(skill);
+             game.character.equippedSkills[slot] = skill;
+         }
          OnPage(world, ScreenPage::SkillTree);
      }},
     {"skill_tree_passive",

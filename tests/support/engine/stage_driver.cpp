@@ -232,6 +232,169 @@ std::vector<std::string> StageDriver::SmallControls(float least) {
     return small;
 }
 
+namespace {
+
+/// How far apart the samples of an area are: a strip narrower than this is no target for a fingertip.
+constexpr float SampleStep = 4;
+
+bool IsBelow(const Element& element, const Element& above) {
+    for (const Element* up = element.Parent(); up; up = up->Parent()) {
+        if (up == &above) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    constexpr float Slack = 0.5f;
+    return outer.min.x <= inner.min.x + Slack && outer.min.y <= inner.min.y + Slack &&
+           outer.max.x + Slack >= inner.max.x && outer.max.y + Slack >= inner.max.y;
+}
+
+const Element* CommonAncestor(const Element& one, const Element& other) {
+    const Element* above = one.Parent();
+    while (above && !IsBelow(other, *above)) {
+        above = above->Parent();
+    }
+    return above;
+}
+
+/// Calls `visit` with the centre of each sample of the area, row by row from the bottom.
+void ForEachSample(const Rect& area, const auto& visit) {
+    for (float y = area.min.y + SampleStep / 2; y < area.max.y; y += SampleStep) {
+        for (float x = area.min.x + SampleStep / 2; x < area.max.x; x += SampleStep) {
+            visit(Vec2{x, y});
+        }
+    }
+}
+
+struct Drawing {
+    const Element* element;
+    Rect part;
+};
+
+/// What draws on the canvas and where, in drawing order: a text only where its lines are.
+std::vector<Drawing> Drawings(engine::Stage& stage) {
+    engine::Typesetter& typesetter = stage.Assets().GetTypesetter();
+    std::vector<Drawing> drawings;
+    ForEachActive(stage.Root(), [&](const Element& element) {
+        const bool fills = element.image && (element.image->sprite || element.image->color.a > 0);
+        const bool outlines = element.outline && element.outline->color.a > 0;
+        if (fills || outlines) {
+            drawings.push_back({&element, VisiblePart(element)});
+        } else if (element.text && !element.text->value.empty()) {
+            const Rect& box = element.Bounds();
+            const Vec2 size = typesetter.Shape(element.text->value, *element.text, box.Size())->size;
+            const Vec2 corner = box.min + (box.Size() - size) * engine::ToFraction(element.text->alignment);
+            const Rect lines = element.CanvasTransform().Apply(Rect{corner, corner + size});
+            drawings.push_back({&element, lines.Intersection(VisiblePart(element))});
+        }
+    });
+    return drawings;
+}
+
+}  // namespace
+
+std::vector<std::string> StageDriver::MarginsOverOthers() {
+    std::vector<std::string> found;
+    for (Element* control : TappableControls()) {
+        const engine::Insets& margin = control->hitMargin;
+        if (margin.top <= 0 && margin.right <= 0 && margin.bottom <= 0 && margin.left <= 0) {
+            continue;
+        }
+        ScrollIntoView(*control, stage);
+        const Rect own = control->CanvasTransform().Apply(control->Bounds());
+        const Rect reach{{own.min.x - margin.left, own.min.y - margin.bottom},
+                         {own.max.x + margin.right, own.max.y + margin.top}};
+        std::vector<Drawing> near = Drawings(stage);
+        std::erase_if(near, [&](const Drawing& drawing) { return drawing.part.Intersection(reach).IsEmpty(); });
+        // A layer that fills something the control lies on, such as a slot's highlight, is part of that.
+        const auto ownsOrBears = [&](const Element& seen, const Rect& part) {
+            const Element* ground = CommonAncestor(seen, *control);
+            return &seen == control || IsBelow(seen, *control) || IsBelow(*control, seen) || Holds(part, own) ||
+                   (ground && Holds(part, VisiblePart(*ground))) || Holds(part, engine::CanvasRect);
+        };
+        std::vector<const Element*> over;
+        ForEachSample(reach, [&](Vec2 point) {
+            if (own.Contains(point) || stage.GetPointer().ControlAt(point) != control) {
+                return;
+            }
+            const auto seen = std::find_if(near.rbegin(), near.rend(),
+                                           [&](const Drawing& drawing) { return drawing.part.Contains(point); });
+            if (seen == near.rend() || ownsOrBears(*seen->element, seen->part)) {
+                return;
+            }
+            // One line for an element and whatever it holds.
+            const bool known = std::ranges::any_of(over, [&](const Element* other) {
+                return other == seen->element || IsBelow(*seen->element, *other) || IsBelow(*other, *seen->element);
+            });
+            if (!known) {
+                over.push_back(seen->element);
+                found.push_back(fmt::format("{} over {}", control->Path(), seen->element->Path()));
+            }
+        });
+    }
+    return found;
+}
+
+std::vector<std::string> StageDriver::InnerControlsOver(float share) {
+    struct Nest {
+        Element* outer;
+        std::vector<Element*> inners;
+    };
+    std::vector<Nest> nests;
+    for (Element* control : TappableControls()) {
+        Element* outer = control->Parent();
+        while (outer && !IsControl(*outer)) {
+            outer = outer->Parent();
+        }
+        if (!outer) {
+            continue;
+        }
+        auto nest = std::ranges::find(nests, outer, &Nest::outer);
+        if (nest == nests.end()) {
+            nest = nests.insert(nest, {outer, {}});
+        }
+        nest->inners.push_back(control);
+    }
+    std::vector<std::string> found;
+    // Each outer face is sampled once for all the controls on it.
+    for (const Nest& nest : nests) {
+        ScrollIntoView(*nest.outer, stage);
+        const Rect face = VisiblePart(*nest.outer);
+        // A shade that closes its popup holds all of it.
+        if (Holds(face, engine::CanvasRect)) {
+            continue;
+        }
+        int samples = 0;
+        std::vector<int> taken(nest.inners.size());
+        ForEachSample(face, [&](Vec2 point) {
+            ++samples;
+            const auto taker = std::ranges::find(nest.inners, stage.GetPointer().ControlAt(point));
+            if (taker != nest.inners.end()) {
+                ++taken[taker - nest.inners.begin()];
+            }
+        });
+        for (std::size_t index = 0; index < nest.inners.size(); ++index) {
+            if (static_cast<float>(taken[index]) > share * static_cast<float>(samples)) {
+                found.push_back(fmt::format("{}: {} % of {}", nest.inners[index]->Path(), 100 * taken[index] / samples,
+                                            nest.outer->Path()));
+            }
+        }
+    }
+    return found;
+}
+
+std::optional<Rect> StageDriver::CanvasBox(std::string_view path) {
+    stage.Layout();
+    const Element* element = Find(path);
+    if (!element) {
+        return std::nullopt;
+    }
+    return element->CanvasTransform().Apply(element->Bounds());
+}
+
 std::string StageDriver::TextOf(std::string_view path) const {
     const Element* element = Find(path);
     std::string text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,20 @@ public:
     /// target is measured as a finger meets it: how far from the control's centre, across and up and down, a tap
     /// still reaches it on the screen, so a hit margin counts and whatever covers the control does not.
     std::vector<std::string> SmallControls(float least);
+
+    /// "control over element" for each control whose hit margin takes a tap where the eye sees another element:
+    /// by hit testing, against what draws on top at each point (a text only where its lines are). What the control
+    /// draws, what it sits on (its ancestors, and layers that hold its whole box or fill one of its ancestors) and a
+    /// backdrop of the whole screen do not count.
+    std::vector<std::string> MarginsOverOthers();
+
+    /// "control: N % of outer" for each control inside another control that takes more than `share` of the taps
+    /// on the outer one's face, such as a remove badge that takes taps meant to select its slot. A shade that holds
+    /// its popup is no face.
+    std::vector<std::string> InnerControlsOver(float share);
+
+    /// Where the element lies on the canvas once the stage is laid out. Null when nothing active has that path.
+    std::optional<engine::Rect> CanvasBox(std::string_view path);
 
     /// The first active text on or below the element, without its colour tags. Empty when there is none.
     std::string TextOf(std::string_view path) const;

@@ -133,6 +133,11 @@ TEST_F(FloorEventPage, TalentTagsOverflowIntoTheTalentPanel) {
     SelectTalents(12);
     Rebind();
     EXPECT_EQ(driver.TextOf("TalentTag9"), "+3个...");
+    // The name above the counting tag is only a name, to its very edge.
+    stage.Layout();
+    const engine::Rect above = driver.Find("TalentTag4")->Bounds();
+    driver.TapAt({above.Center().x, above.min.y + 1});
+    EXPECT_EQ(game.shell.activeFooterPanel, FooterFeaturePanel::None);
     ASSERT_TRUE(driver.Tap("TalentTag9"));
     EXPECT_EQ(game.shell.activeFooterPanel, FooterFeaturePanel::Talent);
     EXPECT_THAT(host.cues, IsEmpty());

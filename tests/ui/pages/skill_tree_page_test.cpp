@@ -79,21 +79,24 @@ TEST_F(SkillTreePage, TheBaseSlotCanBeSelectedButNeverEmptied) {
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
-TEST_F(SkillTreePage, AFilledSlotIsEmptiedFromItsEndAndSelectedFromItsMiddle) {
+TEST_F(SkillTreePage, AFilledSlotIsSelectedFromAllItsFaceAndEmptiedByItsBadge) {
     const SkillName shieldBash = GetSkillNameByPosition(game, 2);
     game.character.unlockedSkillNames.insert(shieldBash);
     game.character.equippedSkills[1] = shieldBash;
     ASSERT_TRUE(Show(TryBuildSkillTreePageFromPrefab));
     ASSERT_TRUE(driver.IsShown("Slot1/Remove"));
     stage.Layout();
-    const engine::Rect& remove = driver.Find("Slot1/Remove")->Bounds();
-    EXPECT_GE(std::min(remove.Width(), remove.Height()), 110) << "a thumb must find it";
-
-    ASSERT_TRUE(driver.Tap("Slot1"));
-    EXPECT_EQ(game.character.selectedEquipSlotIndex, 1);
-    EXPECT_EQ(game.character.equippedSkills[1], shieldBash);
+    const engine::Rect slot = driver.Find("Slot1")->Bounds();
+    // Where a thumb aiming at the slot lands: on the name, in a far corner, and left of and below the badge.
+    for (const engine::Vec2 spot : {engine::Vec2{0.5f, 0.5f}, {0.05f, 0.95f}, {0.95f, 0.05f}, {0.8f, 0.2f}}) {
+        game.character.selectedEquipSlotIndex = 3;
+        driver.TapAt(slot.At(spot));
+        EXPECT_EQ(game.character.selectedEquipSlotIndex, 1) << spot.x << ", " << spot.y;
+        EXPECT_EQ(game.character.equippedSkills[1], shieldBash) << spot.x << ", " << spot.y;
+    }
     ASSERT_TRUE(driver.Tap("Slot1/Remove"));
     EXPECT_FALSE(game.character.equippedSkills[1]);
+    EXPECT_EQ(game.shell.footerMessage, fmt::format("已卸下【{}】。", shieldBash));
     EXPECT_FALSE(driver.IsShown("Slot1/Remove"));
 }
 

@@ -40,7 +40,13 @@ TEST_F(TalentPages, TheFirstPickCountsOneOfThreeAndOffersNoWayBackOrAhead) {
     ASSERT_EQ(Count(game.character.selectedTalents), 1);
     EXPECT_EQ(game.character.selectedTalents[0].Name, name);
     EXPECT_EQ(driver.TextOf("TalentTitle"), "选择天赋 (2/3)");
-    EXPECT_TRUE(driver.IsShown("BackAction"));
+
+    // The undo waits above the cards, away from a thumb that rests low.
+    stage.Layout();
+    EXPECT_GT(driver.Find("BackAction")->Bounds().min.y, driver.Find("TalentCards")->Bounds().max.y);
+    ASSERT_TRUE(driver.Tap("BackAction"));
+    EXPECT_THAT(game.character.selectedTalents, IsEmpty());
+    EXPECT_EQ(driver.TextOf("TalentTitle"), "选择天赋 (1/3)");
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
@@ -67,7 +73,8 @@ TEST_F(TalentPages, TheTitleNeverCountsBeyondTheRequiredPicks) {
     test::SelectStartupTalents(game, 3);
     Show(TryBuildTalentPageFromPrefab);
     EXPECT_EQ(driver.TextOf("TalentTitle"), "选择天赋 (3/3)");
-    EXPECT_TRUE(Interactable("职业Nav"));
+    ASSERT_TRUE(driver.Tap("职业Nav"));
+    EXPECT_EQ(game.shell.currentPage, ScreenPage::TalentConfirm);
 }
 
 TEST_F(TalentPages, AFloorAwakeningCannotBeLeft) {
