@@ -6,6 +6,7 @@
 
 #include "support/app/game_on_stage.h"
 #include "support/app/panel_screen_states.h"
+#include "support/app/screen_states.h"
 
 namespace zuvazoved::test {
 namespace {
@@ -69,6 +70,34 @@ TEST(FooterPanelsOnStage, TheDecisionOnADropWaitsAtTheSamePlaceHoweverLongTheCom
     const auto shortComparison = decisionPlace(PrepareEquipmentComparison);
     EXPECT_FALSE(shortComparison.first.IsEmpty());
     EXPECT_EQ(decisionPlace(PrepareCrowdedEquipmentComparison), shortComparison);
+}
+
+// A potion used from the bag shows what it restored at once, on the floor's HP bar above the card.
+TEST(FooterPanelsOnStage, EveryPanelLeavesTheHitPointBarInSight) {
+    int panels = 0;
+    for (const ScreenState& state : ScreenStates()) {
+        if (!state.name.starts_with("panel_")) {
+            continue;
+        }
+        ++panels;
+        GameOnStage world;
+        PrepareScreenState(world, state);
+        world.stage.Layout();
+        const engine::Element* row = world.driver.Find("HpLabel")->Parent();
+        const engine::Rect box = row->CanvasTransform().Apply(row->Bounds());
+        int covered = 0;
+        for (const float x : {0.02f, 0.3f, 0.6f, 0.98f}) {
+            for (const float y : {0.05f, 0.5f, 0.95f}) {
+                const engine::Element* shown = world.stage.GetPointer().ElementAt(box.At({x, y}));
+                while (shown && shown->name != "StatusCard") {
+                    shown = shown->Parent();
+                }
+                covered += shown == nullptr;
+            }
+        }
+        EXPECT_EQ(covered, 0) << state.name << " covers the row of 生命";
+    }
+    EXPECT_GT(panels, 0);
 }
 
 // Every tap on a stat redraws the card, and a redraw resets scrolling: the rows must all show without any, so that

@@ -24,6 +24,7 @@ void Painter::PaintBox(const Draw& draw, const Image& image, const Mapping& mapp
     if (box.IsEmpty()) {
         return;
     }
+    box = mapping.SnappedToPixels(box);
     const float radius = std::min({image.radius, box.Width() / 2, box.Height() / 2});
     PaintFrame(box, PixelsOf(radius, mapping.pixelsPerUnit), 0, ToSdl(image.color, draw.alpha),
                ToSdl(BottomColor(image), draw.alpha), mapping);
@@ -33,11 +34,12 @@ void Painter::PaintOutline(const Draw& draw, const OutlineDraw& outline, const M
     if (draw.box.IsEmpty()) {
         return;
     }
+    const Rect box = mapping.SnappedToPixels(draw.box);
     // Never thinner than a pixel, however far the screen is scaled down.
     const int width = std::max(1, PixelsOf(outline.outline.width, mapping.pixelsPerUnit));
-    const float radius = std::min({outline.radius, draw.box.Width() / 2, draw.box.Height() / 2});
+    const float radius = std::min({outline.radius, box.Width() / 2, box.Height() / 2});
     const SDL_Color color = ToSdl(outline.outline.color, draw.alpha);
-    PaintFrame(draw.box, PixelsOf(radius, mapping.pixelsPerUnit), width, color, color, mapping);
+    PaintFrame(box, PixelsOf(radius, mapping.pixelsPerUnit), width, color, color, mapping);
 }
 
 void Painter::PaintFrame(const Rect& box, int radius, int ring, SDL_Color top, SDL_Color bottom,
@@ -99,8 +101,9 @@ void Painter::PaintSolid(const Rect& part, const Rect& box, SDL_Color top, SDL_C
     const int bands = std::clamp(static_cast<int>(std::ceil(steps * share)), 1,
                                  std::max(1, static_cast<int>(part.Height() * mapping.pixelsPerUnit / 2)));
     for (int band = 0; band < bands; ++band) {
-        const float upper = part.max.y - part.Height() * static_cast<float>(band) / bands;
-        const float lower = part.max.y - part.Height() * static_cast<float>(band + 1) / bands;
+        // The first and the last band end exactly where the part does, as the corners beside it do.
+        const float upper = std::lerp(part.max.y, part.min.y, static_cast<float>(band) / bands);
+        const float lower = std::lerp(part.max.y, part.min.y, static_cast<float>(band + 1) / bands);
         const SDL_Color color = Mix(top, bottom, (box.max.y - (upper + lower) / 2) / box.Height());
         mesh.Quad({SDL_Vertex{mapping.Pixel({part.min.x, upper}), color, {}},
                    SDL_Vertex{mapping.Pixel({part.max.x, upper}), color, {}},

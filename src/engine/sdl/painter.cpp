@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/asset_library.h"
 #include "engine/sdl/paint_colors.h"
@@ -29,6 +30,26 @@ std::optional<SDL_Rect> PixelClip(const Rect& clip, const Viewport& viewport) {
 SDL_FPoint Painter::Mapping::Pixel(Vec2 local) const {
     const Vec2 pixel = viewport.ToPixels(transform.Apply(local));
     return {pixel.x, pixel.y};
+}
+
+Rect Painter::Mapping::SnappedToPixels(const Rect& box) const {
+    if (!transform.IsUpright()) {
+        return box;
+    }
+    const Vec2 corner = viewport.ToPixels(transform.Apply(box.min));
+    const Vec2 opposite = viewport.ToPixels(transform.Apply(box.max));
+    // A box keeps at least a pixel of its breadth.
+    const auto snap = [](float from, float to) {
+        const float first = std::round(from);
+        const float last = std::round(to);
+        return std::pair{first, last != first ? last : first + (to > from ? 1.0f : -1.0f)};
+    };
+    const auto [left, right] = snap(corner.x, opposite.x);
+    const auto [bottom, top] = snap(corner.y, opposite.y);
+    const Transform back = transform.Inverse();
+    const Vec2 min = back.Apply(viewport.ToCanvas({left, bottom}));
+    const Vec2 max = back.Apply(viewport.ToCanvas({right, top}));
+    return {{std::min(min.x, max.x), std::min(min.y, max.y)}, {std::max(min.x, max.x), std::max(min.y, max.y)}};
 }
 
 Painter::Painter(SDL_Renderer* targetRenderer, Typesetter& typesetter)

@@ -30,6 +30,10 @@ private:
         float pixelsPerUnit;
 
         SDL_FPoint Pixel(Vec2 local) const;
+        /// The box, not empty, with each edge moved to the nearest pixel boundary, unless the draw is turned. Its
+        /// corners, sides and ring then lie whole pixels from its edges and round alike on every side: rounded one by
+        /// one, an edge halfway between two pixels could draw one side's line twice or leave a row of a side out.
+        Rect SnappedToPixels(const Rect& box) const;
     };
 
     void PaintBox(const Draw& draw, const Image& image, const Mapping& mapping);

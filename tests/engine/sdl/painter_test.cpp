@@ -1,10 +1,12 @@
 #include <array>
 #include <fstream>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/asset_library.h"
 #include "engine/sdl/software_canvas.h"
+#include "engine/sdl/viewport.h"
 #include "engine/stage.h"
 #include "engine/text/typesetter.h"
 #include "support/base/temporary_folder.h"
@@ -95,6 +97,64 @@ TEST_F(PainterTest, BoxesWhoseEdgesFallBetweenPixelsLeaveNoSeamInside) {
                 for (const float y : {area.min.y + 4, area.max.y - 4}) {
                     ASSERT_EQ(At(x, y), middle) << "at unit " << x << ", " << y;
                 }
+            }
+        }
+    }
+}
+
+// At 486 pixels across a unit is 0.45 pixels, so that edges fall anywhere between pixels and some exactly halfway.
+TEST(PainterAtAFractionalScale, ABorderedBoxShowsItsLineOncePerSideAndNoSeam) {
+    Typesetter typesetter;
+    SoftwareCanvas canvas(486, 1053, typesetter);
+    const Viewport viewport = Viewport::Fitting(486, 1053);
+    constexpr Color Line = Red;
+    const auto kind = [&](int x, int y) {
+        const std::uint32_t pixel = canvas.PixelAt(x, y);
+        return pixel == Letterbox ? '.' : pixel == Rgba(Line) ? 'o' : 'f';
+    };
+    // The pixels of a row or column, with each run of one kind told once and the outline's runs told in full.
+    const auto across = [&](int from, int to, auto at) {
+        std::string runs;
+        for (int step = from; step <= to; ++step) {
+            const char seen = at(step);
+            if (seen == 'o' || runs.empty() || runs.back() != seen) {
+                runs += seen;
+            }
+        }
+        return runs;
+    };
+    struct Shape {
+        Vec2 size;
+        float radius;
+    };
+    // A small button and a card that fills the width: each starts where the seam and the double line showed.
+    for (const auto& [size, radius] : {Shape{{130, 120}, 20}, Shape{{1000, 570}, 24}}) {
+        for (float shift = 0; shift < 6; shift += 0.37f) {
+            const Vec2 start{40 + shift, 270 + shift * 1.7f};
+            const Rect box{start, start + size};
+            const Draw fill{
+                box, {}, CanvasRect, 1, Image{.color = Color::FromRgb(0x5A4026), .radius = radius, .shade = 0.3f}};
+            canvas.Paint({fill, {box, {}, CanvasRect, 1, OutlineDraw{Outline{Line, 2}, radius}}});
+
+            const Vec2 upperLeft = viewport.ToPixels({box.min.x, box.max.y});
+            const Vec2 lowerRight = viewport.ToPixels({box.max.x, box.min.y});
+            const Vec2 middle = viewport.ToPixels(box.Center());
+            const auto left = static_cast<int>(upperLeft.x) - 2;
+            const auto right = static_cast<int>(lowerRight.x) + 2;
+            const auto top = static_cast<int>(upperLeft.y) - 2;
+            const auto bottom = static_cast<int>(lowerRight.y) + 2;
+            const std::string where = fmt::format(" for the box from unit {}, {}, {} wide", start.x, start.y, size.x);
+            EXPECT_EQ(across(left, right, [&](int x) { return kind(x, static_cast<int>(middle.y)); }), ".ofo.")
+                << "across the middle" << where;
+            EXPECT_EQ(across(top, bottom, [&](int y) { return kind(static_cast<int>(middle.x), y); }), ".ofo.")
+                << "down the middle" << where;
+            // Down the sides, where the corners meet the straight parts.
+            const float corner = radius * viewport.scale;
+            const auto firstRow = static_cast<int>(upperLeft.y + corner * 0.3f);
+            const auto lastRow = static_cast<int>(lowerRight.y - corner * 0.3f);
+            for (const float side : {upperLeft.x + corner / 2, lowerRight.x - corner / 2}) {
+                EXPECT_EQ(across(firstRow, lastRow, [&](int y) { return kind(static_cast<int>(side), y); }), "f")
+                    << "down the side at pixel " << side << where;
             }
         }
     }
