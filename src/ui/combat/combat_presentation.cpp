@@ -61,6 +61,9 @@ void DrainIntoSlots(Game& game, const Element* root, std::vector<Event>& queue, 
     queue.clear();
 }
 
+/// Between the two texts of a pair.
+constexpr float FloatingTextPairGap = 16;
+
 }  // namespace
 
 std::optional<std::string> GetCombatFloatingTextCardName(const Game& game, CombatTargetKey target) {
@@ -87,6 +90,31 @@ Element* FindCombatFloatingTextAnchor(const Game& game, const Element* root, Com
 
 Element* FindCombatSkillEffectAnchor(const Game& game, const Element* root, CombatTargetKey target) {
     return FindCombatPresentationAnchor(game, root, target, "CombatSkillEffectAnchor");
+}
+
+void StandFloatingTextsInPairs(const Element* card, float maxSlotWidth) {
+    const Element* anchor = FindDirectChild(card, "CombatFloatAnchor");
+    std::array<Element*, CombatFloatingTextSlotsPerTarget> slots{};
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        slots[k] = FindDirectChild(anchor, fmt::format("FloatSlot{}", k));
+        if (!slots[k]) {
+            return;
+        }
+    }
+    const float slotWidth = std::min(slots[0]->placement.SizeDelta().x, maxSlotWidth);
+    const float upperRow = slots[2]->placement.AnchoredPosition().y;
+    const float lowerRow = slots[3]->placement.AnchoredPosition().y;
+    const float halfPitch = (slotWidth + FloatingTextPairGap) / 2;
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        Element& slot = *slots[k];
+        slot.placement.Set({k % 2 == 0 ? -halfPitch : halfPitch, k < 2 ? upperRow : lowerRow},
+                           {slotWidth, slot.placement.SizeDelta().y});
+        // A crit pops from its middle, so that it stays within its slot at the height of its pop.
+        const auto* view = slot.GetBehaviour<CombatFloatingTextSlotView>();
+        if (Element* crit = slot.FindChild("CritText"); crit && view && view->critPopScale > 0) {
+            crit->placement.SetSizeDelta({slotWidth / view->critPopScale, crit->placement.SizeDelta().y});
+        }
+    }
 }
 
 void BindCombatSkillEffectsPrefab(Game& game, const Element* root) {
