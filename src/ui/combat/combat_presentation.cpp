@@ -101,13 +101,19 @@ void StandFloatingTextsInPairs(const Element* card, float maxSlotWidth) {
             return;
         }
     }
+    std::array<float, CombatFloatingTextSlotsPerTarget> rows{};
+    std::transform(slots.begin(), slots.end(), rows.begin(),
+                   [](const Element* slot) { return slot->placement.AnchoredPosition().y; });
+    // The first pair stands where the column begins: on top when it reads downwards, else at the bottom.
+    const bool readsDownwards = rows.front() > rows.back();
+    std::sort(rows.begin(), rows.end());
+    const float firstRow = readsDownwards ? rows[1] : rows[0];
+    const float secondRow = readsDownwards ? rows[0] : rows[1];
     const float slotWidth = std::min(slots[0]->placement.SizeDelta().x, maxSlotWidth);
-    const float upperRow = slots[2]->placement.AnchoredPosition().y;
-    const float lowerRow = slots[3]->placement.AnchoredPosition().y;
     const float halfPitch = (slotWidth + FloatingTextPairGap) / 2;
     for (std::size_t k = 0; k < slots.size(); ++k) {
         Element& slot = *slots[k];
-        slot.placement.Set({k % 2 == 0 ? -halfPitch : halfPitch, k < 2 ? upperRow : lowerRow},
+        slot.placement.Set({k % 2 == 0 ? -halfPitch : halfPitch, k < 2 ? firstRow : secondRow},
                            {slotWidth, slot.placement.SizeDelta().y});
         // A crit pops from its middle, so that it stays within its slot at the height of its pop.
         const auto* view = slot.GetBehaviour<CombatFloatingTextSlotView>();

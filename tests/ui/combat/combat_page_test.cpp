@@ -185,7 +185,7 @@ TEST_F(CombatFlow, TheControlsKeepTheirPlacesWhateverTheLoadoutAndTheBag) {
     const engine::Rect firstSkill = RectOf("Action0");
     EXPECT_GE(quick.max.y - quick.min.y, 110);
 
-    // Every skill equipped, every consumable in the bag, and a mercenary that shrinks the party's cards.
+    // Every skill equipped, every consumable in the bag, and a full party, whose narrow cards are taller.
     const std::vector<SkillEntry>& skills = GetCurrentActiveSkills(game);
     for (std::size_t slot = 0; slot < skills.size() && slot < game.character.equippedSkills.size(); ++slot) {
         game.character.unlockedSkillNames.insert(skills[slot].Name);
@@ -195,8 +195,10 @@ TEST_F(CombatFlow, TheControlsKeepTheirPlacesWhateverTheLoadoutAndTheBag) {
         AddBagItem(game, item.Name, 3);
     }
     Hire("铁壁");
+    Hire("夜影", "assassin");
     Rebind();
     Page()->RebuildLayout();
+    ASSERT_TRUE(driver.IsShown("CombatMercCard1"));
     ASSERT_TRUE(driver.IsShown("Action2"));
     ASSERT_TRUE(driver.IsShown("Item7"));
     EXPECT_EQ(RectOf("CombatQuickBattle").min, quick.min);
@@ -372,6 +374,11 @@ TEST_F(CrowdedCombat, WhatPlaysOnACardStaysWithinItAndOffAnEnemysNameFromPopToFa
                     ASSERT_NE(badge, nullptr);
                     room.max.y = rectOf(badge).min.y;
                 }
+                // A lone player's card has the room to keep its texts off the rows it reads.
+                engine::Rect textRoom = room;
+                if (lone && std::string_view(cardName) == "CombatPlayerCard") {
+                    textRoom.max.y = rectOf(driver.Find("CombatPlayerCard/PlayerDefText")).min.y;
+                }
                 const engine::Element* floats = ui::FindDirectChild(card, "CombatFloatAnchor");
                 const engine::Element* effects = ui::FindDirectChild(card, "CombatSkillEffectAnchor");
                 std::vector<engine::Rect> texts;
@@ -383,7 +390,7 @@ TEST_F(CrowdedCombat, WhatPlaysOnACardStaysWithinItAndOffAnEnemysNameFromPopToFa
                     ASSERT_NE(crit, nullptr) << where;
                     if (crit->IsActiveInHierarchy()) {
                         const engine::Rect shown = shownTextOf(crit);
-                        expectWithin(shown, room, where + " crit");
+                        expectWithin(shown, textRoom, where + " crit");
                         for (const engine::Rect& other : texts) {
                             EXPECT_TRUE(apart(shown, other)) << where << " touches an earlier text";
                         }
