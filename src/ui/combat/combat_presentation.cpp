@@ -105,7 +105,7 @@ void StandFloatingTextsInPairs(const Element* card, float maxSlotWidth) {
     std::transform(slots.begin(), slots.end(), rows.begin(),
                    [](const Element* slot) { return slot->placement.AnchoredPosition().y; });
     // The first pair stands where the column begins: on top when it reads downwards, else at the bottom.
-    const bool readsDownwards = rows.front() > rows.back();
+    const bool readsDownwards = rows[0] > rows[1];
     std::sort(rows.begin(), rows.end());
     const float firstRow = readsDownwards ? rows[1] : rows[0];
     const float secondRow = readsDownwards ? rows[0] : rows[1];
