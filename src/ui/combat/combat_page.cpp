@@ -86,11 +86,11 @@ void FitCombatAllyCardBody(const Element* card, Vec2 cellSize) {
 void FitCombatAllyFloatingTexts(const Element* card, Vec2 cellSize) {
     constexpr float Margin = 16;
     if (cellSize.x > CombatAllyGridBaseCellSize.x) {
-        StandFloatingTextsInPairs(card, (cellSize.x - 3 * Margin) / 2);
+        StandFloatingTextsSideBySide(card, 2, (cellSize.x - 3 * Margin) / 2);
     }
 }
 
-/// A lone enemy's card spans the panel, and has the width for its texts in pairs.
+/// A lone enemy's card spans the panel, and has the width for three texts in a row.
 void FitLoneEnemyFloatingTexts(const Element* page) {
     std::vector<const Element*> shown;
     for (const std::string_view name : EnemyCardNames) {
@@ -99,7 +99,7 @@ void FitLoneEnemyFloatingTexts(const Element* page) {
         }
     }
     if (shown.size() == 1) {
-        StandFloatingTextsInPairs(shown.front());
+        StandFloatingTextsSideBySide(shown.front(), 3);
     }
 }
 

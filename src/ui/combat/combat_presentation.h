@@ -24,9 +24,10 @@ std::optional<std::string> GetCombatFloatingTextCardName(const Game& game, Comba
 Element* FindCombatFloatingTextAnchor(const Game& game, const Element* root, CombatTargetKey target);
 Element* FindCombatSkillEffectAnchor(const Game& game, const Element* root, CombatTargetKey target);
 
-/// Stands a card's four texts two by two on the lowest two rows of their column, each pair side by side in slots
-/// no wider than `maxSlotWidth`: a wide card shows a hit's texts low, where a narrow one has to stack them high.
-void StandFloatingTextsInPairs(const Element* card, float maxSlotWidth = std::numeric_limits<float>::infinity());
+/// Stands a card's four texts `across` a row on the lowest two rows of their column, in slots no wider than
+/// `maxSlotWidth`: a wide card shows a hit's texts low, where a narrow one has to stack them high.
+void StandFloatingTextsSideBySide(const Element* card, int across,
+                                  float maxSlotWidth = std::numeric_limits<float>::infinity());
 
 /// Effects before texts: the page calls them in this order.
 void BindCombatSkillEffectsPrefab(Game& game, const Element* root);
