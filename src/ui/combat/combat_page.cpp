@@ -82,7 +82,7 @@ void FitCombatAllyCardBody(const Element* card, Vec2 cellSize) {
     }
 }
 
-/// Where two cards share the row, a card has the width to show a hit's texts in pairs low over its bars.
+/// A card in a cell wider than its body has the width to show a hit's texts in pairs, low over its bars.
 void FitCombatAllyFloatingTexts(const Element* card, Vec2 cellSize) {
     constexpr float Margin = 16;
     if (cellSize.x > CombatAllyGridBaseCellSize.x) {
