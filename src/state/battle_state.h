@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -126,6 +127,8 @@ struct BattleState {
     std::vector<std::string> combatLog;
     std::vector<CombatFloatingTextEvent> pendingCombatFloatingTexts;
     std::vector<CombatSkillEffectEvent> pendingCombatSkillEffects;
+    /// When the page first showed the fight's result, in real seconds since start-up; unset while the fight runs.
+    std::optional<double> combatResultShownAt;
 
     bool IsWon() const { return combatEnded && combatVictory; }
     bool IsLost() const { return combatEnded && !combatVictory; }

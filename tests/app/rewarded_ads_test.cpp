@@ -81,6 +81,7 @@ TEST_F(RewardedAdsInTheGame, EachRewardIsGrantedAfterTheLocalAdIsWatchedToTheEnd
         clock.Advance(31);
         Prepare(reward.state);
         ASSERT_FALSE(reward.granted(GetGame()));
+        clock.Advance(1);  // A fight's result takes no tap at first.
         ASSERT_TRUE(driver.Tap(reward.button));
         EXPECT_EQ(driver.TextOf("AdPromptTitle"), "广告请求");
         Frames(1);

@@ -1,5 +1,7 @@
 #include "ui/combat/combat_actions.h"
 
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "content/palette.h"
@@ -18,7 +20,9 @@ namespace {
 
 constexpr Color ActionCostColor{219, 188, 120, 255};
 constexpr Color ItemCountColor{255, 231, 186, 255};
-constexpr Color ResultCardColor{92, 62, 22, 255};
+/// Dark enough that a gold text reads on it at 4.5 to 1 and more, hovered too.
+constexpr Color ResultCardColor{70, 48, 15, 255};
+constexpr int ResultHoverStep = 8;
 
 std::vector<Element*> GetCombatItemButtons(const Element* root) {
     return FindDescendantsByName(root, "Item");
@@ -63,6 +67,34 @@ void PresentAsResultCard(Element& card) {
     }
 }
 
+/// 继续探索 keeps its gold label, so it leaves the gold fill of the main action for the result card's.
+void PresentAsContinueButton(Element* button) {
+    if (!button || !button->image) {
+        return;
+    }
+    button->image->color = ResultCardColor;
+    button->button->colors.highlighted = button->button->colors.selected =
+        engine::Brightened(ResultCardColor, ResultHoverStep);
+}
+
+/// How long a result takes no tap: a tap aimed at a skill just as the last blow lands must not dismiss the result
+/// before it can be read.
+constexpr double ResultTapHoldOffSeconds = 0.5;
+
+/// Lets a result control do nothing, not even sound, until the result has been on screen for the hold-off.
+void HoldOffEarlyTaps(const Game& game, Element* control) {
+    if (!control || !control->button || !control->button->onClick) {
+        return;
+    }
+    control->button->onClick = [&game, tap = std::move(control->button->onClick)] {
+        const std::optional<double> shownAt = game.battle.combatResultShownAt;
+        if (shownAt && game.clock.RealtimeSinceStartup() - *shownAt < ResultTapHoldOffSeconds) {
+            return;
+        }
+        tap();
+    };
+}
+
 /// A second tap that reaches the same button before the redraw must not advance the run twice.
 void ContinueFromVictory(Game& game) {
     if (game.shell.currentPage == ScreenPage::Combat && game.battle.IsWon()) {
@@ -83,6 +115,8 @@ void BindCombatActionsPrefab(Game& game, const Element* root) {
         BindCombatResultPrefab(game, root);
         return;
     }
+    // A revived fight that ends again shows a new result.
+    game.battle.combatResultShownAt.reset();
     BindPrefabButton(
         game.host, root, "CombatQuickBattle",
         [&game] {
@@ -158,25 +192,32 @@ void BindCombatResultPrefab(Game& game, const Element* root) {
     }
     // A finished fight leaves the room of the controls it no longer offers to the log.
     SetPrefabObjectActive(root, "CombatItemArea", false);
+    if (!game.battle.combatResultShownAt) {
+        game.battle.combatResultShownAt = game.clock.RealtimeSinceStartup();
+    }
     if (game.battle.combatVictory) {
-        BindPrefabButton(
+        Element* proceed = BindPrefabButton(
             game.host, root, "CombatQuickBattle", [&game] { ContinueFromVictory(game); }, true, "继续探索",
             palette::gold);
+        PresentAsContinueButton(proceed);
+        HoldOffEarlyTaps(game, proceed);
         if (!slots.empty()) {
             BindCombatResultActionButton(
                 slots.front(), "战斗胜利", "奖励已发放，点击继续探索", [&game] { ContinueFromVictory(game); }, true,
                 palette::gold);
             PresentAsResultCard(*slots.front());
+            HoldOffEarlyTaps(game, slots.front());
         }
         return;
     }
     SetPrefabObjectActive(root, "CombatSkillArea", false);
-    BindPrefabButton(
-        game.host, root, "CombatQuickBattle", [&game] { SettleDefeatedRunToMainCity(game); }, true, "返回主城",
-        palette::textMain);
+    HoldOffEarlyTaps(game, BindPrefabButton(
+                               game.host, root, "CombatQuickBattle", [&game] { SettleDefeatedRunToMainCity(game); },
+                               true, "返回主城", palette::textMain));
     if (game.run.combatAdReviveCount <= 0) {
-        BindPrefabButton(
-            game.host, root, "CombatAd", [&game] { ReviveCombatFromAd(game); }, true, "看广告复活", palette::textMain);
+        HoldOffEarlyTaps(game, BindPrefabButton(
+                                   game.host, root, "CombatAd", [&game] { ReviveCombatFromAd(game); }, true,
+                                   "看广告复活", palette::textMain));
     }
 }
 

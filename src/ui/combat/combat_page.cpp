@@ -72,12 +72,34 @@ void BindPlayerCard(const Game& game, Element* card, const ClassOption& classOpt
 }
 
 /// A card's body is authored at the smallest cell and grows with a larger one, so that its texts and bars keep
-/// their proportions and a lone card fills its cell.
+/// their proportions and a lone card fills its cell; a cell taller than that leaves the body's band the rest.
 void FitCombatAllyCardBody(const Element* card, Vec2 cellSize) {
     if (Element* body = FindDirectChild(card, "CombatCardBody")) {
         const float scale =
             std::min(cellSize.x / CombatAllyGridBaseCellSize.x, cellSize.y / CombatAllyGridBaseCellSize.y);
         body->placement.scale = {scale, scale};
+        body->placement.SetSizeDelta({CombatAllyGridBaseCellSize.x, cellSize.y / scale});
+    }
+}
+
+/// A card in a cell wider than its body has the width to show a hit's texts in pairs, low over its bars.
+void FitCombatAllyFloatingTexts(const Element* card, Vec2 cellSize) {
+    constexpr float Margin = 16;
+    if (cellSize.x > CombatAllyGridBaseCellSize.x) {
+        StandFloatingTextsSideBySide(card, 2, (cellSize.x - 3 * Margin) / 2);
+    }
+}
+
+/// A lone enemy's card spans the panel, and has the width for three texts in a row.
+void FitLoneEnemyFloatingTexts(const Element* page) {
+    std::vector<const Element*> shown;
+    for (const std::string_view name : EnemyCardNames) {
+        if (const Element* card = FindDescendant(page, name); card && card->active) {
+            shown.push_back(card);
+        }
+    }
+    if (shown.size() == 1) {
+        StandFloatingTextsSideBySide(shown.front(), 3);
     }
 }
 
@@ -97,6 +119,7 @@ bool TryBuildCombatPageFromPrefab(PageContext& context) {
     for (int slot = 0; slot < MaxEnemySlots; ++slot) {
         BindCombatEnemyCardPrefab(game, page, slot, EnemyCardNames[static_cast<std::size_t>(slot)]);
     }
+    FitLoneEnemyFloatingTexts(page);
     const bool ended = game.battle.combatEnded;
     SetPrefabText(page, "ComboText", ended ? BuildCombatResultTitleText(game) : BuildComboBarText(game),
                   game.battle.IsLost() ? palette::red : palette::gold);
@@ -199,11 +222,13 @@ void BindCombatPartyPrefab(Game& game, const Element* root, const ClassOption& c
     SetCombatAllyGridCellSize(root, cellSize);
     ResetCombatAllyCardScale(playerCard);
     FitCombatAllyCardBody(playerCard, cellSize);
+    FitCombatAllyFloatingTexts(playerCard, cellSize);
     const auto& roster = game.character.hiredMercenaries;
     for (std::size_t k = 0; k < mercCards.size(); ++k) {
         Element* card = mercCards[k];
         ResetCombatAllyCardScale(card);
         FitCombatAllyCardBody(card, cellSize);
+        FitCombatAllyFloatingTexts(card, cellSize);
         card->active = static_cast<int>(k) < fighting;
         if (card->active) {
             const int rosterIndex = active.begin()[k];
@@ -251,7 +276,7 @@ Vec2 GetCombatAllyGridCellSize(int activeMercenaryCount) {
         case 1:
             return {495, 435};
         default:
-            return CombatAllyGridBaseCellSize;
+            return {CombatAllyGridBaseCellSize.x, CrowdedCombatAllyCellHeight};
     }
 }
 

@@ -61,6 +61,19 @@ void DrainIntoSlots(Game& game, const Element* root, std::vector<Event>& queue, 
     queue.clear();
 }
 
+/// Between two texts side by side.
+constexpr float FloatingTextGap = 16;
+
+/// In pitches from the card's middle. An odd row begins in the middle, so that a lone text stands over the icon,
+/// and goes on left, then right; an even row shares the middle.
+float PlaceInRow(int place, int across) {
+    if (across % 2 == 0) {
+        return static_cast<float>(place) - static_cast<float>(across - 1) / 2;
+    }
+    const int step = (place + 1) / 2;
+    return static_cast<float>(place % 2 == 1 ? -step : step);
+}
+
 }  // namespace
 
 std::optional<std::string> GetCombatFloatingTextCardName(const Game& game, CombatTargetKey target) {
@@ -87,6 +100,37 @@ Element* FindCombatFloatingTextAnchor(const Game& game, const Element* root, Com
 
 Element* FindCombatSkillEffectAnchor(const Game& game, const Element* root, CombatTargetKey target) {
     return FindCombatPresentationAnchor(game, root, target, "CombatSkillEffectAnchor");
+}
+
+void StandFloatingTextsSideBySide(const Element* card, int across, float maxSlotWidth) {
+    const Element* anchor = FindDirectChild(card, "CombatFloatAnchor");
+    std::array<Element*, CombatFloatingTextSlotsPerTarget> slots{};
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        slots[k] = FindDirectChild(anchor, fmt::format("FloatSlot{}", k));
+        if (!slots[k] || across < 2) {
+            return;
+        }
+    }
+    std::array<float, CombatFloatingTextSlotsPerTarget> rows{};
+    std::transform(slots.begin(), slots.end(), rows.begin(),
+                   [](const Element* slot) { return slot->placement.AnchoredPosition().y; });
+    // The first row stands where the column begins: on top when it reads downwards, else at the bottom.
+    const bool readsDownwards = rows[0] > rows[1];
+    std::sort(rows.begin(), rows.end());
+    const float firstRow = readsDownwards ? rows[1] : rows[0];
+    const float secondRow = readsDownwards ? rows[0] : rows[1];
+    const float slotWidth = std::min(slots[0]->placement.SizeDelta().x, maxSlotWidth);
+    const float pitch = slotWidth + FloatingTextGap;
+    for (int k = 0; k < CombatFloatingTextSlotsPerTarget; ++k) {
+        Element& slot = *slots[static_cast<std::size_t>(k)];
+        slot.placement.Set({PlaceInRow(k % across, across) * pitch, k < across ? firstRow : secondRow},
+                           {slotWidth, slot.placement.SizeDelta().y});
+        // A crit pops from its middle, so that it stays within its slot at the height of its pop.
+        const auto* view = slot.GetBehaviour<CombatFloatingTextSlotView>();
+        if (Element* crit = slot.FindChild("CritText"); crit && view && view->critPopScale > 0) {
+            crit->placement.SetSizeDelta({slotWidth / view->critPopScale, crit->placement.SizeDelta().y});
+        }
+    }
 }
 
 void BindCombatSkillEffectsPrefab(Game& game, const Element* root) {

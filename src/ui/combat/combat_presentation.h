@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,11 @@ std::optional<std::string> GetCombatFloatingTextCardName(const Game& game, Comba
 /// The card's anchor of its texts or of its effects, only while the card is shown.
 Element* FindCombatFloatingTextAnchor(const Game& game, const Element* root, CombatTargetKey target);
 Element* FindCombatSkillEffectAnchor(const Game& game, const Element* root, CombatTargetKey target);
+
+/// Stands a card's four texts `across` a row on the lowest two rows of their column, in slots no wider than
+/// `maxSlotWidth`: a wide card shows a hit's texts low, where a narrow one has to stack them high.
+void StandFloatingTextsSideBySide(const Element* card, int across,
+                                  float maxSlotWidth = std::numeric_limits<float>::infinity());
 
 /// Effects before texts: the page calls them in this order.
 void BindCombatSkillEffectsPrefab(Game& game, const Element* root);

@@ -73,12 +73,41 @@ TEST_F(CombatCards, OnlyTheBossOfABossFightTakesTheBossFrame) {
     }
 }
 
+TEST_F(CombatCards, EveryTextOfTheBossCardReadsOnItAsWellAsOnACommonCard) {
+    SetEnemy(1, "骷髅卫兵", 40).shield = 10;
+    game.battle.enemies[0].shield = 10;
+    game.run.floorEvents.assign(1, TowerEventData{.Id = "evt_test", .Type = "boss"});
+    game.run.currentEventIndex = 0;
+    QueueDamageFloatingText(game, GetEnemyTargetKey(0), CombatNumber(48), false);
+    Rebind();
+    const engine::Element* bossFill = driver.Find("cb_enemy_1_Boss")->Children().front().get();
+    const engine::Element* commonFill = driver.Find("cb_enemy_2");
+    ASSERT_TRUE(bossFill->image && commonFill->image);
+    // A shade darkens each fill downwards from the colour of its top, where the two compare as everywhere below.
+    EXPECT_GE(bossFill->image->shade, commonFill->image->shade);
+    const engine::Element* floats = driver.Find("cb_enemy_1/FloatSlot0");
+    ASSERT_NE(floats, nullptr);
+    std::vector<const engine::Element*> texts;
+    for (const char* part : {"_Name", "_Stats", "_HpLabel", "_Shield"}) {
+        texts.push_back(driver.Find(std::string("cb_enemy_1") + part));
+    }
+    for (const auto& text : floats->Children()) {
+        texts.push_back(text.get());
+    }
+    for (const engine::Element* text : texts) {
+        ASSERT_TRUE(text && text->text);
+        EXPECT_GE(ContrastRatio(text->text->color, bossFill->image->color),
+                  ContrastRatio(text->text->color, commonFill->image->color))
+            << text->name;
+    }
+}
+
 TEST_F(CombatCards, TheAllyGridFitsTheNumberOfFightingMercenaries) {
     struct Case {
         int hired;
         engine::Vec2 cell;
     };
-    for (const Case c : {Case{0, {660, 580}}, Case{1, {495, 435}}, Case{2, {330, 290}}}) {
+    for (const Case c : {Case{0, {660, 580}}, Case{1, {495, 435}}, Case{2, {330, 400}}}) {
         game.character.hiredMercenaries.clear();
         for (int k = 0; k < c.hired; ++k) {
             Hire(k == 0 ? "铁壁" : "夜影", k == 0 ? "warrior" : "assassin");

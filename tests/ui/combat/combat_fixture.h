@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,20 @@
 #include "ui/pages/title_menu.h"
 
 namespace zuvazoved::test {
+
+/// How well one colour reads on another, from 1 to 21, by the relative luminance of the web's accessibility rules.
+inline double ContrastRatio(Color text, Color fill) {
+    const auto luminance = [](Color color) {
+        const auto linear = [](std::uint8_t channel) {
+            const double value = channel / 255.0;
+            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+    };
+    const double lighter = std::max(luminance(text), luminance(fill));
+    const double darker = std::min(luminance(text), luminance(fill));
+    return (lighter + 0.05) / (darker + 0.05);
+}
 
 /// A run that has just entered a fight, shown on the real combat page.
 struct CombatPageFixture : testing::Test, PageHarness {

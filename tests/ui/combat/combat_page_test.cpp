@@ -1,10 +1,12 @@
 #include <functional>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "combat_fixture.h"
 #include "content/palette.h"
+#include "engine/text/typesetter.h"
 #include "rules/battle/combat_items.h"
 #include "rules/battle/presentation_queues.h"
 #include "rules/character/bag.h"
@@ -55,6 +57,9 @@ struct CombatFlow : CombatPageFixture {
         }
         return game.battle.combatEnded;
     }
+
+    /// A result takes no tap at first; this lets that time pass.
+    void LetTheResultBeRead() { clock.Advance(0.6); }
 };
 
 TEST_F(CombatFlow, ABattleWonByTapsContinuesOnceEvenWhenTheButtonIsTappedTwice) {
@@ -76,6 +81,7 @@ TEST_F(CombatFlow, ABattleWonByTapsContinuesOnceEvenWhenTheButtonIsTappedTwice) 
     EXPECT_TRUE(driver.IsShown("cb_enemy_1")) << "a won fight shows the fallen";
     EXPECT_EQ(driver.TextOf("cb_enemy_1_Icon"), "💀");
 
+    LetTheResultBeRead();
     const int eventBefore = game.run.currentEventIndex;
     // The second tap reaches the handler of the page that the first one replaced.
     const std::function<void()> staleHandler = driver.Find("CombatQuickBattle")->button->onClick;
@@ -83,6 +89,23 @@ TEST_F(CombatFlow, ABattleWonByTapsContinuesOnceEvenWhenTheButtonIsTappedTwice) 
     staleHandler();
     EXPECT_EQ(game.run.currentEventIndex, eventBefore + 1);
     EXPECT_EQ(game.shell.currentPage, ScreenPage::FloorEvent);
+}
+
+TEST_F(CombatFlow, TheGoldLabelOfContinueReadsOnItsButton) {
+    ClearEnemies();
+    SetEnemy(0, "史莱姆", 1);
+    Rebind();
+    ASSERT_TRUE(FightWithFirstSkill());
+    const engine::Element* button = driver.Find("CombatQuickBattle");
+    const engine::Element* label = driver.Find("CombatQuickBattle/Label");
+    ASSERT_TRUE(button && button->image && label && label->text);
+    EXPECT_EQ(label->text->color, palette::gold);
+    // Hovered too: without a colour of its own, a button brightens by the engine's step of 18.
+    const engine::ButtonColors& states = button->button->colors;
+    for (const Color fill : {states.normal.value_or(button->image->color),
+                             states.highlighted.value_or(engine::Brightened(button->image->color, 18))}) {
+        EXPECT_GE(ContrastRatio(label->text->color, fill), 4.5) << fill.ToHex();
+    }
 }
 
 TEST_F(CombatFlow, ABattleLostByTapsIsRevivedOnceByAnAdAndThenGoesHome) {
@@ -99,6 +122,7 @@ TEST_F(CombatFlow, ABattleLostByTapsIsRevivedOnceByAnAdAndThenGoesHome) {
     EXPECT_EQ(driver.TextOf("CombatQuickBattle"), "返回主城");
     EXPECT_EQ(driver.TextOf("CombatAd"), "看广告复活");
 
+    LetTheResultBeRead();
     ASSERT_TRUE(driver.Tap("CombatAd"));
     EXPECT_EQ(host.adScene, "combat_revive");
     ASSERT_TRUE(host.adReward && host.adReward());
@@ -109,8 +133,50 @@ TEST_F(CombatFlow, ABattleLostByTapsIsRevivedOnceByAnAdAndThenGoesHome) {
     Rebind();
     ASSERT_TRUE(game.battle.IsLost());
     EXPECT_FALSE(driver.IsShown("CombatAd")) << "one revive a run";
+    LetTheResultBeRead();
     ASSERT_TRUE(driver.Tap("CombatQuickBattle"));
     EXPECT_EQ(game.shell.currentPage, ScreenPage::ReincarnateResult) << "the settled run shows what it earned";
+}
+
+TEST_F(CombatFlow, AResultTakesNoTapForItsFirstHalfSecondWhereverItLands) {
+    // A player taps a skill about once every 0.7 s; the tap after the last blow must not dismiss what it won.
+    struct Case {
+        bool won;
+        std::vector<std::string> controls;  ///< What the result offers; the first one goes on.
+        ScreenPage after;
+    };
+    const Case cases[] = {
+        {true, {"Action0", "CombatQuickBattle"}, ScreenPage::FloorEvent},
+        {false, {"CombatQuickBattle", "CombatAd"}, ScreenPage::ReincarnateResult},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.won ? "victory" : "defeat");
+        EnterFight();
+        ClearEnemies();
+        SetEnemy(0, "史莱姆", c.won ? CombatNumber(1) : CombatNumber(1'000'000'000), CombatNumber(1'000'000'000));
+        game.character.playerHp = c.won ? game.character.playerMaxHp : CombatNumber(1);
+        Rebind();
+        Page()->RebuildLayout();
+        // Where the second skill stood, under the victory card or where the skills were.
+        const engine::Rect secondSkill = RectOf("Action1");
+        ASSERT_TRUE(FightWithFirstSkill());
+        ASSERT_EQ(game.battle.IsWon(), c.won);
+
+        clock.Advance(0.4);
+        host.cues.clear();
+        for (const std::string& control : c.controls) {
+            ASSERT_TRUE(driver.Tap(control));
+        }
+        driver.TapAt((secondSkill.min + secondSkill.max) * 0.5f);
+        EXPECT_EQ(game.shell.currentPage, ScreenPage::Combat) << "a tap at 0.4 s does nothing";
+        EXPECT_TRUE(game.battle.combatEnded);
+        EXPECT_THAT(host.cues, IsEmpty()) << "not even a click";
+        EXPECT_THAT(host.adScene, IsEmpty());
+
+        clock.Advance(0.2);
+        ASSERT_TRUE(driver.Tap(c.controls.front()));
+        EXPECT_EQ(game.shell.currentPage, c.after) << "a tap at 0.6 s goes on";
+    }
 }
 
 TEST_F(CombatFlow, TheControlsKeepTheirPlacesWhateverTheLoadoutAndTheBag) {
@@ -119,7 +185,7 @@ TEST_F(CombatFlow, TheControlsKeepTheirPlacesWhateverTheLoadoutAndTheBag) {
     const engine::Rect firstSkill = RectOf("Action0");
     EXPECT_GE(quick.max.y - quick.min.y, 110);
 
-    // Every skill equipped, every consumable in the bag, and a mercenary that shrinks the party's cards.
+    // Every skill equipped, every consumable in the bag, and a full party, whose narrow cards are taller.
     const std::vector<SkillEntry>& skills = GetCurrentActiveSkills(game);
     for (std::size_t slot = 0; slot < skills.size() && slot < game.character.equippedSkills.size(); ++slot) {
         game.character.unlockedSkillNames.insert(skills[slot].Name);
@@ -129,8 +195,10 @@ TEST_F(CombatFlow, TheControlsKeepTheirPlacesWhateverTheLoadoutAndTheBag) {
         AddBagItem(game, item.Name, 3);
     }
     Hire("铁壁");
+    Hire("夜影", "assassin");
     Rebind();
     Page()->RebuildLayout();
+    ASSERT_TRUE(driver.IsShown("CombatMercCard1"));
     ASSERT_TRUE(driver.IsShown("Action2"));
     ASSERT_TRUE(driver.IsShown("Item7"));
     EXPECT_EQ(RectOf("CombatQuickBattle").min, quick.min);
@@ -248,18 +316,20 @@ TEST_F(CrowdedCombat, HitsOnEveryCardPlayAndThenTheScreenGoesIdle) {
 }
 
 TEST_F(CrowdedCombat, WhatPlaysOnACardStaysWithinItAndOffAnEnemysNameFromPopToFade) {
-    // Four crits and four bursts on a card at once, the most that one render plays there. Nothing may rise over the
-    // round's title or the card beside, nor cover what an enemy's card says of it.
-    for (const SkillEffectKind kind :
-         {SkillEffectKind("fire"), SkillEffectKind("impact"), SkillEffectKind("arrow"), SkillEffectKind("shadow")}) {
-        for (const CombatTargetKey& target : {GetEnemyTargetKey(0), GetMercenaryTargetKey(0), PlayerTargetKey}) {
-            QueueDamageFloatingText(game, target, CombatNumber(123'456'789), true);
-            QueueCombatSkillEffect(game, target, kind);
-        }
-    }
-    Rebind();
+    // Four crits and four bursts on a card at once, the most that one render plays there, in a boss fight with a
+    // full party and against a lone boss whose card spans the panel. Nothing may rise over the round's title, the
+    // card beside or the boss's badge, nor cover what an enemy's card says of it, and no two texts may touch.
+    game.run.floorEvents.assign(1, TowerEventData{.Id = "evt_test", .Type = "boss"});
+    game.run.currentEventIndex = 0;
     const auto rectOf = [](const engine::Element* element) {
         return element->CanvasTransform().Apply(element->Bounds());
+    };
+    // What a text draws: its laid-out lines, centred in its box.
+    const auto shownTextOf = [&](const engine::Element* element) {
+        const engine::Rect box = element->Bounds();
+        const auto shaped = stage.Assets().GetTypesetter().Shape(element->text->value, *element->text, box.Size());
+        const engine::Vec2 half = shaped->size * 0.5f;
+        return element->CanvasTransform().Apply(engine::Rect{box.Center() - half, box.Center() + half});
     };
     const auto expectWithin = [](const engine::Rect& shown, const engine::Rect& room, const std::string& what) {
         EXPECT_GE(shown.min.x, room.min.x) << what;
@@ -267,40 +337,84 @@ TEST_F(CrowdedCombat, WhatPlaysOnACardStaysWithinItAndOffAnEnemysNameFromPopToFa
         EXPECT_GE(shown.min.y, room.min.y) << what;
         EXPECT_LE(shown.max.y, room.max.y) << what;
     };
-    for (int frame = 0; frame <= 62; ++frame) {
-        Page()->RebuildLayout();
-        for (const char* cardName : {"cb_enemy_1", "CombatMercCard0", "CombatPlayerCard"}) {
-            const engine::Element* card = ui::FindDescendant(Page(), cardName);
-            ASSERT_NE(card, nullptr);
-            engine::Rect room = rectOf(card);
-            if (const engine::Element* name = ui::FindDescendant(card, "cb_enemy_1_Name")) {
-                room.min.y = rectOf(name).max.y;
+    const auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y;
+    };
+    for (const bool lone : {false, true}) {
+        if (lone) {
+            game.battle.enemies[1] = game.battle.enemies[2] = {};
+            game.character.hiredMercenaries.clear();
+        }
+        std::vector<CombatTargetKey> targets = {GetEnemyTargetKey(0), PlayerTargetKey};
+        if (!lone) {
+            targets.push_back(GetMercenaryTargetKey(0));
+        }
+        for (const SkillEffectKind kind : {SkillEffectKind("fire"), SkillEffectKind("impact"), SkillEffectKind("arrow"),
+                                           SkillEffectKind("shadow")}) {
+            for (const CombatTargetKey& target : targets) {
+                QueueDamageFloatingText(game, target, CombatNumber(123'456'789), true);
+                QueueCombatSkillEffect(game, target, kind);
             }
-            const engine::Element* floats = ui::FindDirectChild(card, "CombatFloatAnchor");
-            const engine::Element* effects = ui::FindDirectChild(card, "CombatSkillEffectAnchor");
-            for (int slot = 0; slot < 4; ++slot) {
-                const std::string where = fmt::format("{} slot {} frame {}", cardName, slot, frame);
-                const engine::Element* crit =
-                    ui::FindDescendant(ui::FindDirectChild(floats, fmt::format("FloatSlot{}", slot)), "CritText");
-                ASSERT_NE(crit, nullptr) << where;
-                if (crit->IsActiveInHierarchy()) {
-                    expectWithin(rectOf(crit), room, where + " crit");
+        }
+        Rebind();
+        ASSERT_TRUE(driver.IsShown("cb_enemy_1/cb_enemy_1_Boss"));
+        ASSERT_EQ(driver.IsShown("cb_enemy_2"), !lone);
+        for (int frame = 0; frame <= 62; ++frame) {
+            Page()->RebuildLayout();
+            for (const char* cardName : {"cb_enemy_1", "CombatMercCard0", "CombatPlayerCard"}) {
+                const engine::Element* card = ui::FindDescendant(Page(), cardName);
+                ASSERT_NE(card, nullptr);
+                if (!card->IsActiveInHierarchy()) {
+                    continue;
                 }
-                const auto* burst = ui::FindDirectChild(effects, fmt::format("SkillEffectSlot{}", slot))
-                                        ->GetBehaviour<ui::CombatSkillEffectSlotView>();
-                ASSERT_NE(burst, nullptr) << where;
-                for (int graphic = 0; graphic < ui::CombatSkillEffectSlotView::BurstSize; ++graphic) {
-                    const engine::Element* shown = burst->ActiveEffect(graphic);
-                    if (shown && shown->IsActiveInHierarchy()) {
-                        expectWithin(rectOf(shown), room, fmt::format("{} graphic {}", where, graphic));
+                engine::Rect room = rectOf(card);
+                if (const engine::Element* name = ui::FindDescendant(card, "cb_enemy_1_Name")) {
+                    room.min.y = rectOf(name).max.y;
+                    const engine::Element* badge = driver.Find("cb_enemy_1_BossBadge");
+                    ASSERT_NE(badge, nullptr);
+                    room.max.y = rectOf(badge).min.y;
+                }
+                // A lone player's card has the room to keep its texts off the rows it reads.
+                engine::Rect textRoom = room;
+                if (lone && std::string_view(cardName) == "CombatPlayerCard") {
+                    textRoom.max.y = rectOf(driver.Find("CombatPlayerCard/PlayerDefText")).min.y;
+                }
+                const engine::Element* floats = ui::FindDirectChild(card, "CombatFloatAnchor");
+                const engine::Element* effects = ui::FindDirectChild(card, "CombatSkillEffectAnchor");
+                std::vector<engine::Rect> texts;
+                for (int slot = 0; slot < 4; ++slot) {
+                    const std::string where =
+                        fmt::format("{} {} slot {} frame {}", lone ? "lone" : "crowded", cardName, slot, frame);
+                    const engine::Element* crit =
+                        ui::FindDescendant(ui::FindDirectChild(floats, fmt::format("FloatSlot{}", slot)), "CritText");
+                    ASSERT_NE(crit, nullptr) << where;
+                    if (crit->IsActiveInHierarchy()) {
+                        const engine::Rect shown = shownTextOf(crit);
+                        expectWithin(shown, textRoom, where + " crit");
+                        for (const engine::Rect& other : texts) {
+                            EXPECT_TRUE(apart(shown, other)) << where << " touches an earlier text";
+                        }
+                        texts.push_back(shown);
+                    }
+                    const auto* burst = ui::FindDirectChild(effects, fmt::format("SkillEffectSlot{}", slot))
+                                            ->GetBehaviour<ui::CombatSkillEffectSlotView>();
+                    ASSERT_NE(burst, nullptr) << where;
+                    for (int graphic = 0; graphic < ui::CombatSkillEffectSlotView::BurstSize; ++graphic) {
+                        const engine::Element* shown = burst->ActiveEffect(graphic);
+                        if (shown && shown->IsActiveInHierarchy()) {
+                            expectWithin(rectOf(shown), room, fmt::format("{} graphic {}", where, graphic));
+                        }
                     }
                 }
+                if (frame == 0) {
+                    EXPECT_EQ(texts.size(), 4u) << cardName;
+                }
             }
+            if (frame == 0) {
+                EXPECT_THAT(driver.TruncatedTexts(), IsEmpty()) << "a wide crit shrinks rather than losing digits";
+            }
+            stage.Animate(1.0f / 60);
         }
-        if (frame == 0) {
-            EXPECT_THAT(driver.TruncatedTexts(), IsEmpty()) << "a wide crit shrinks rather than losing digits";
-        }
-        stage.Animate(1.0f / 60);
     }
 }
 
