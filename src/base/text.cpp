@@ -79,6 +79,11 @@ bool IsDecimalDigit(char32_t codePoint) {
     return CategoryOf(codePoint) == UTF8PROC_CATEGORY_ND;
 }
 
+bool IsPunctuation(char32_t codePoint) {
+    const utf8proc_category_t category = CategoryOf(codePoint);
+    return category >= UTF8PROC_CATEGORY_PC && category <= UTF8PROC_CATEGORY_PO;
+}
+
 bool IsLetterOrDigit(char32_t codePoint) {
     switch (CategoryOf(codePoint)) {
         case UTF8PROC_CATEGORY_LU:

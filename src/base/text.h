@@ -30,6 +30,8 @@ bool IsWhiteSpace(char32_t codePoint);
 
 /// A decimal digit of any script.
 bool IsDecimalDigit(char32_t codePoint);
+/// A mark of punctuation of any script: a comma, a full stop, a bracket, a dash or a quotation mark.
+bool IsPunctuation(char32_t codePoint);
 /// A letter or a number of any script: a digit, a numeral such as Ⅱ, or a sign such as ①.
 bool IsLetterOrDigit(char32_t codePoint);
 

@@ -27,6 +27,7 @@ TEST_P(EveryScreen, ReadsWellAndOffersAWayOn) {
         });
     }
     EXPECT_THAT(truncated, IsEmpty());
+    EXPECT_THAT(world.driver.BadlyWrappedTexts(), IsEmpty());
     for (const std::string& text : world.driver.VisibleTexts()) {
         EXPECT_EQ(world.driver.MissingGlyphs(text), "") << text;
     }

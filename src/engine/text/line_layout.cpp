@@ -1,6 +1,7 @@
 #include "engine/text/line_layout.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <linebreak.h>
 
@@ -40,35 +41,136 @@ LineRange MakeLine(const std::u32string& codePoints, const Widths& widths, int b
     return {begin, end, widths.Between(begin, visibleEnd)};
 }
 
+/// Where a line may end: after a code point where the line break rules allow a break, and better where that breaks
+/// no group that reads as one.
+class Breaks {
+public:
+    explicit Breaks(const ShapedCodePoints& shaped) : shaped(shaped) {}
+
+    bool Allowed(int after) const {
+        return shaped.breaks[after] == LINEBREAK_ALLOWBREAK && after + 1 < static_cast<int>(shaped.breaks.size()) &&
+               shaped.clusterStarts[after + 1];
+    }
+    bool Good(int after) const { return Allowed(after) && !shaped.keptTogether[after]; }
+    bool Mandatory(int after) const {
+        return shaped.breaks[after] == LINEBREAK_MUSTBREAK && after + 1 < static_cast<int>(shaped.breaks.size());
+    }
+
+private:
+    const ShapedCodePoints& shaped;
+};
+
+/// The text was wrapped onto each line but the first of a paragraph.
+struct WrappedLine {
+    LineRange range;
+    bool wrapped = false;
+};
+
+/// A space or a mark that the reader pauses at, such as a comma: a good place for a line to end.
+bool IsPause(char32_t codePoint) {
+    constexpr std::u32string_view Pauses = U"，。、；：！？,.;:!?）)】]」》…";
+    return IsWhiteSpace(codePoint) || Pauses.find(codePoint) != std::u32string_view::npos;
+}
+
+/// One character with its punctuation, such as "击。", alone on a line.
+bool IsLone(const LineRange& line, const ShapedCodePoints& shaped, const std::u32string& codePoints) {
+    int characters = 0;
+    for (int i = line.begin; i < line.end; ++i) {
+        const char32_t codePoint = codePoints[i];
+        characters += shaped.clusterStarts[i] && !TakesNoRoomAtLineEnd(codePoint) && !IsPunctuation(codePoint);
+    }
+    return characters < 2;
+}
+
+/// Where the last line of a paragraph, one character alone, starts instead: at the latest good break of the line before
+/// from which the carried words still fit the width, or further back after a comma or a space when the line before
+/// stays the longer of the two, so that the lines balance at a pause. `before.begin` when there is no such break.
+int StartOfCompany(const LineRange& before, const LineRange& last, const ShapedCodePoints& shaped,
+                   const std::u32string& codePoints, const Widths& widths, float maxWidth) {
+    const Breaks breaks(shaped);
+    int latest = before.begin;
+    for (int start = last.begin - 1; start > before.begin; --start) {
+        const LineRange carried = MakeLine(codePoints, widths, start, last.end);
+        if (carried.width > maxWidth + Tolerance) {
+            break;
+        }
+        if (!breaks.Good(start - 1)) {
+            continue;
+        }
+        if (IsPause(codePoints[start - 1]) &&
+            MakeLine(codePoints, widths, before.begin, start).width >= carried.width) {
+            return start;
+        }
+        latest = latest == before.begin ? start : latest;
+    }
+    return latest;
+}
+
+/// A paragraph that ends in one character on a line of its own takes words of the line before down with it; no line
+/// is added and none grows wider than the box.
+void CarryDownToLoneLastLines(std::vector<WrappedLine>& lines, const ShapedCodePoints& shaped,
+                              const std::u32string& codePoints, const Widths& widths, float maxWidth) {
+    for (std::size_t row = 1; row < lines.size(); ++row) {
+        LineRange& last = lines[row].range;
+        const bool endsParagraph = row + 1 == lines.size() || !lines[row + 1].wrapped;
+        if (!lines[row].wrapped || !endsParagraph || !IsLone(last, shaped, codePoints)) {
+            continue;
+        }
+        LineRange& before = lines[row - 1].range;
+        const int start = StartOfCompany(before, last, shaped, codePoints, widths, maxWidth);
+        if (start > before.begin) {
+            last = MakeLine(codePoints, widths, start, last.end);
+            before = MakeLine(codePoints, widths, before.begin, start);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<LineRange> BreakLines(const ShapedCodePoints& shaped, const std::u32string& codePoints, float fontSize,
                                   float maxWidth) {
     const Widths widths(shaped, fontSize);
+    const Breaks breaks(shaped);
     const int count = static_cast<int>(codePoints.size());
-    std::vector<LineRange> lines;
+    std::vector<WrappedLine> lines;
     int start = 0;
-    int lastBreak = -1;
+    bool wrapped = false;
+    // The last good break of the line, and the last one that the line break rules allow at all: where a line has no
+    // good break it splits a group rather than the text overflowing.
+    int lastGood = -1;
+    int lastAllowed = -1;
+    const auto endLine = [&](int end, bool wraps) {
+        lines.push_back({MakeLine(codePoints, widths, start, end), wrapped});
+        start = end;
+        wrapped = wraps;
+        lastGood = -1;
+        lastAllowed = -1;
+    };
     for (int i = 0; i < count; ++i) {
         const bool mayOverflow = maxWidth > 0 && shaped.clusterStarts[i] && !TakesNoRoomAtLineEnd(codePoints[i]);
         while (mayOverflow && i > start && widths.Between(start, i + 1) > maxWidth + Tolerance) {
-            const int next = lastBreak >= start && lastBreak < i ? lastBreak + 1 : i;
-            lines.push_back(MakeLine(codePoints, widths, start, next));
-            start = next;
-            lastBreak = -1;
+            const auto within = [&](int after) { return after >= start && after < i; };
+            endLine(within(lastGood) ? lastGood + 1 : within(lastAllowed) ? lastAllowed + 1 : i, true);
         }
-        if (shaped.breaks[i] == LINEBREAK_MUSTBREAK && i + 1 < count) {
-            lines.push_back(MakeLine(codePoints, widths, start, i + 1));
-            start = i + 1;
-            lastBreak = -1;
-        } else if (shaped.breaks[i] == LINEBREAK_ALLOWBREAK && i + 1 < count && shaped.clusterStarts[i + 1]) {
-            lastBreak = i;
+        if (breaks.Mandatory(i)) {
+            endLine(i + 1, false);
+        } else if (breaks.Allowed(i)) {
+            lastAllowed = i;
+            lastGood = breaks.Good(i) ? i : lastGood;
         }
     }
     if (count > 0) {
-        lines.push_back(MakeLine(codePoints, widths, start, count));
+        endLine(count, false);
     }
-    return lines;
+    if (maxWidth > 0) {
+        CarryDownToLoneLastLines(lines, shaped, codePoints, widths, maxWidth);
+    }
+    std::vector<LineRange> ranges;
+    ranges.reserve(lines.size());
+    for (const WrappedLine& line : lines) {
+        ranges.push_back(line.range);
+    }
+    return ranges;
 }
 
 bool Ellipsize(std::vector<LineRange>& lines, const ShapedCodePoints& shaped, const std::u32string& codePoints,
@@ -120,6 +222,7 @@ ShapedText PlaceLines(const std::vector<LineRange>& lines, const ShapedCodePoint
     std::size_t glyph = 0;
     for (std::size_t row = 0; row < lines.size(); ++row) {
         const LineRange& line = lines[row];
+        placed.lineStarts.push_back(line.begin);
         const float baseline =
             top + static_cast<float>(row) * lineHeight + (lineHeight - fontSize) / 2 + AscentPerEm * fontSize;
         float pen = (area.x - line.width) * fraction.x;

@@ -29,7 +29,9 @@ struct EllipsisGlyph {
 constexpr float AscentPerEm = 0.88f;
 
 /// Breaks at line ends, and with `maxWidth` above 0 also where the line break rules allow before the text would grow
-/// wider; a word too long for a line is split between clusters.
+/// wider, keeping a number with its unit and a short bracket whole where the line has another place to break; a word
+/// too long for a line is split between clusters. A paragraph never ends in one character alone on a wrapped line
+/// where the line before can give it company within the width.
 std::vector<LineRange> BreakLines(const ShapedCodePoints& shaped, const std::u32string& codePoints, float fontSize,
                                   float maxWidth);
 

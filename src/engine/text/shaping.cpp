@@ -5,6 +5,7 @@
 #include <hb.h>
 #include <linebreak.h>
 
+#include "engine/text/break_groups.h"
 #include "engine/text/font_set.h"
 
 namespace zuvazoved::engine {
@@ -120,6 +121,7 @@ ShapedCodePoints ShapeCodePoints(const FontSet& fonts, const std::u32string& cod
     }
     hb_buffer_destroy(buffer);
     FindBreaks(codePoints, shaped);
+    shaped.keptTogether = FindUnbreakableGroups(codePoints, shaped.clusterStarts);
     return shaped;
 }
 

@@ -30,6 +30,8 @@ struct ShapedCodePoints {
     std::vector<bool> clusterStarts;
     /// After each code point: LINEBREAK_MUSTBREAK, LINEBREAK_ALLOWBREAK or LINEBREAK_NOBREAK.
     std::vector<char> breaks;
+    /// After each code point: whether a break there would split a number from its unit or a short bracket.
+    std::vector<bool> keptTogether;
 };
 
 /// Code points that take no room of their own: line ends and other controls.

@@ -22,12 +22,14 @@ constexpr std::size_t ShapedRunBytes = std::size_t{4} << 20;
 constexpr std::size_t EntryOverhead = 128;
 
 std::size_t BytesOf(const std::string& key, const std::shared_ptr<const ShapedText>& shaped) {
-    return EntryOverhead + key.capacity() + sizeof(ShapedText) + shaped->glyphs.capacity() * sizeof(PlacedGlyph);
+    return EntryOverhead + key.capacity() + sizeof(ShapedText) + shaped->glyphs.capacity() * sizeof(PlacedGlyph) +
+           shaped->lineStarts.capacity() * sizeof(int);
 }
 
 std::size_t BytesOf(const std::u32string& key, const ShapedCodePoints& shaped) {
     return EntryOverhead + key.capacity() * sizeof(char32_t) + shaped.glyphs.capacity() * sizeof(ShapedGlyph) +
-           shaped.advances.capacity() * sizeof(float) + shaped.clusterStarts.capacity() / 8 + shaped.breaks.capacity();
+           shaped.advances.capacity() * sizeof(float) + shaped.clusterStarts.capacity() / 8 + shaped.breaks.capacity() +
+           shaped.keptTogether.capacity() / 8;
 }
 /// How far a shrinking text steps down each time, in units.
 constexpr float ShrinkStep = 1;

@@ -35,6 +35,8 @@ struct ShapedText {
     /// Smaller than the style's when the text shrank to fit.
     float fontSize = 0;
     int lineCount = 0;
+    /// The code point at which each line starts, counted in the text without its tags.
+    std::vector<int> lineStarts;
     /// Some line was cut short and ends in an ellipsis.
     bool truncated = false;
 

@@ -7,7 +7,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "engine/asset_error.h"
+#include "engine/text/rich_text.h"
 #include "support/base/temporary_folder.h"
 
 namespace zuvazoved::engine {
@@ -101,6 +103,71 @@ TEST_F(TypesetterTest, WrapsBetweenChineseCharactersButNeverBeforeClosingPunctua
 
     EXPECT_EQ(Shape("上\n下", style, {})->lineCount, 2);
     EXPECT_FLOAT_EQ(typesetter->Measure("上\n下", style, 0).y, 2 * 40 * style.lineSpacing);
+}
+
+/// The lines of a text laid out in a box, without their colour tags and the white space that ends them.
+std::vector<std::string> LineTexts(std::string_view text, const ShapedText& shaped) {
+    const std::u32string codePoints = ParseRichText(text, {}, true).codePoints;
+    std::vector<std::string> lines;
+    for (std::size_t row = 0; row < shaped.lineStarts.size(); ++row) {
+        const int end =
+            row + 1 < shaped.lineStarts.size() ? shaped.lineStarts[row + 1] : static_cast<int>(codePoints.size());
+        lines.emplace_back(
+            Trim(ToUtf8(std::u32string_view(codePoints).substr(shaped.lineStarts[row], end - shaped.lineStarts[row]))));
+    }
+    return lines;
+}
+
+TEST_F(TypesetterTest, KeepsNumbersWithTheirUnitsAndShortBracketsWholeAndLeavesNoCharacterAlone) {
+    struct Case {
+        const char* what;
+        std::string text;
+        /// The box is as wide as this text, and a little more.
+        std::string width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a price in brackets", "购买时停沙漏 [75金]", "购买时停沙漏 [75", {"购买时停沙漏", "[75金]"}},
+        {"a number with a sign and a per cent sign",
+         "造成伤害×150%，无视防御",
+         "造成伤害×1",
+         {"造成伤害", "×150%，无", "视防御"}},
+        {"a number with a unit of two characters",
+         "持续时间+1回合，可叠加",
+         "持续时间+1回",
+         {"持续时间", "+1回合，", "可叠加"}},
+        {"a number with a unit of one character", "到达第15层后解锁", "到达第15", {"到达第", "15层后", "解锁"}},
+        {"a short bracket", "习得技能【盾击】", "习得技能【盾", {"习得技能", "【盾击】"}},
+        {"a group wider than the line still breaks", "【盾击】", "【盾", {"【盾", "击】"}},
+        {"a lone last character balances the lines at a pause",
+         "钢铁防线，以盾护队、以力反击。",
+         "钢铁防线，以盾护队、以力反",
+         {"钢铁防线，以盾护队、", "以力反击。"}},
+        {"without a pause in reach it carries one character",
+         "钢铁防线以盾护队以力反击。",
+         "钢铁防线以盾护队以力反",
+         {"钢铁防线以盾护队以力", "反击。"}},
+        {"an emoji with its selector is one character", "获得奖励⚔️", "获得奖励", {"获得奖", "励⚔️"}},
+        {"carrying down would overflow", "甲乙丙。", "甲乙", {"甲乙", "丙。"}},
+        {"a line end is the author's", "甲乙丙丁\n戊。", "甲乙丙丁", {"甲乙丙丁", "戊。"}},
+        {"colour tags take no room",
+         "钢铁防线，以盾护队、以力<color=#FF6B6B>反击</color>。",
+         "钢铁防线，以盾护队、以力反",
+         {"钢铁防线，以盾护队、", "以力反击。"}},
+        {"colour tags around a price",
+         "购买时停沙漏 [<color=#FFD700>75</color>金]",
+         "购买时停沙漏 [75",
+         {"购买时停沙漏", "[75金]"}},
+    };
+    const TextStyle style = Style(40);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const float width = typesetter->Measure(test.width, style, 0).x + 5;
+        const ShapedText shaped = *Shape(test.text, style, {width, 0});
+        EXPECT_THAT(LineTexts(test.text, shaped), testing::ElementsAreArray(test.lines));
+        EXPECT_LE(shaped.size.x, width);
+        EXPECT_EQ(typesetter->Measure(test.text, style, width), shaped.size) << "the measure breaks alike";
+    }
 }
 
 TEST_F(TypesetterTest, AWordTooLongForALineIsSplitRatherThanSpilling) {

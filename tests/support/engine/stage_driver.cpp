@@ -454,6 +454,89 @@ std::vector<std::string> StageDriver::TruncatedTexts() {
     return TextsWhere(stage, [](const engine::ShapedText& shaped, Vec2) { return shaped.truncated; });
 }
 
+namespace {
+
+/// At most this many characters between brackets make a group that one line should hold, such as [75金] or 【盾击】.
+constexpr std::size_t ShortBracket = 6;
+constexpr std::u32string_view Openers = U"[【（(「《";
+constexpr std::u32string_view Closers = U"]】）)」》";
+
+/// Counts the characters of the line, leaving out white space, punctuation and the joiners of emoji.
+int CharactersIn(std::u32string_view line) {
+    return static_cast<int>(std::count_if(line.begin(), line.end(), [](char32_t codePoint) {
+        return !IsWhiteSpace(codePoint) && !IsPunctuation(codePoint) && codePoint != U'\uFE0F' &&
+               codePoint != U'\u200D' && codePoint >= U' ';
+    }));
+}
+
+/// "[75" / "金]": a number ends the line and the unit or word that it counts begins the next.
+bool SplitsANumber(std::u32string_view text, std::size_t start) {
+    return IsDecimalDigit(text[start - 1]) && IsLetterOrDigit(text[start]);
+}
+
+/// Whether a line starts between a bracket and its closing one, with at most `ShortBracket` characters in between.
+bool SplitsAShortBracket(std::u32string_view text, std::size_t start) {
+    const std::size_t from = start > ShortBracket ? start - ShortBracket - 1 : 0;
+    const std::u32string_view before = text.substr(from, start - from);
+    const std::size_t opener = before.find_last_of(Openers);
+    if (opener == std::u32string_view::npos || before.find_first_of(Closers, opener) != std::u32string_view::npos) {
+        return false;
+    }
+    const std::size_t inside = before.size() - opener - 1;
+    const char32_t closer = Closers[Openers.find(before[opener])];
+    return text.substr(start, ShortBracket - inside + 1).find(closer) != std::u32string_view::npos;
+}
+
+std::vector<std::u32string_view> LinesOf(std::u32string_view text, const std::vector<int>& lineStarts) {
+    std::vector<std::u32string_view> lines;
+    for (std::size_t row = 0; row < lineStarts.size(); ++row) {
+        const std::size_t end = row + 1 < lineStarts.size() ? lineStarts[row + 1] : text.size();
+        lines.push_back(text.substr(lineStarts[row], end - lineStarts[row]));
+    }
+    return lines;
+}
+
+bool IsBadlyWrapped(std::u32string_view text, const std::vector<std::u32string_view>& lines) {
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        const std::size_t start = lines[row].data() - text.data();
+        // The first line of a paragraph is where the author put it.
+        if (start == 0 || text[start - 1] == U'\n') {
+            continue;
+        }
+        const bool endsParagraph = row + 1 == lines.size() || lines[row].back() == U'\n';
+        if ((endsParagraph && CharactersIn(lines[row]) <= 1) || SplitsANumber(text, start) ||
+            SplitsAShortBracket(text, start)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> StageDriver::BadlyWrappedTexts() {
+    stage.Layout();
+    engine::Typesetter& typesetter = stage.Assets().GetTypesetter();
+    std::vector<std::string> found;
+    ForEachActive(stage.Root(), [&](const Element& element) {
+        if (!element.text || element.text->value.empty()) {
+            return;
+        }
+        const auto shaped = typesetter.Shape(element.text->value, *element.text, element.Bounds().Size());
+        const std::u32string text =
+            engine::ParseRichText(element.text->value, element.text->color, element.text->rich).codePoints;
+        const std::vector<std::u32string_view> lines = LinesOf(text, shaped->lineStarts);
+        if (IsBadlyWrapped(text, lines)) {
+            std::vector<std::string> shown;
+            for (const std::u32string_view line : lines) {
+                shown.emplace_back(Trim(ToUtf8(line)));
+            }
+            found.push_back(fmt::format("{}: {}", element.Path(), Join(shown, " / ")));
+        }
+    });
+    return found;
+}
+
 std::string StageDriver::MissingGlyphs(std::string_view text) const {
     std::u32string missing;
     for (const char32_t codePoint : ToCodePoints(text)) {

@@ -67,6 +67,9 @@ public:
     /// "path: text" for each active text that leaves its box, and for each that is cut short by an ellipsis.
     std::vector<std::string> OverflowingTexts();
     std::vector<std::string> TruncatedTexts();
+    /// "path: line / line" for each active text that wraps one character, with its punctuation, alone onto the last
+    /// line of a paragraph, or that wraps between a number and what it counts, or inside a short bracket.
+    std::vector<std::string> BadlyWrappedTexts();
 
     /// The characters of the text that no font has.
     std::string MissingGlyphs(std::string_view text) const;
