@@ -72,13 +72,12 @@ void BindPlayerCard(const Game& game, Element* card, const ClassOption& classOpt
 }
 
 /// A card's body is authored at the smallest cell and grows with a larger one, so that its texts and bars keep
-/// their proportions and a lone card fills its cell; a cell taller than that leaves the body's band the rest.
+/// their proportions and a lone card fills its cell.
 void FitCombatAllyCardBody(const Element* card, Vec2 cellSize) {
     if (Element* body = FindDirectChild(card, "CombatCardBody")) {
         const float scale =
             std::min(cellSize.x / CombatAllyGridBaseCellSize.x, cellSize.y / CombatAllyGridBaseCellSize.y);
         body->placement.scale = {scale, scale};
-        body->placement.SetSizeDelta({CombatAllyGridBaseCellSize.x, cellSize.y / scale});
     }
 }
 
@@ -276,7 +275,7 @@ Vec2 GetCombatAllyGridCellSize(int activeMercenaryCount) {
         case 1:
             return {495, 435};
         default:
-            return {CombatAllyGridBaseCellSize.x, CrowdedCombatAllyCellHeight};
+            return CombatAllyGridBaseCellSize;
     }
 }
 

@@ -20,9 +20,6 @@ using engine::Vec2;
 
 /// The size at which a party card's body is authored; the ally grid's cell width when two mercenaries fight.
 inline constexpr Vec2 CombatAllyGridBaseCellSize{330, 290};
-/// Three cards in a row are as narrow as the body: the height beyond it keeps a band between the stats and the
-/// bars, where what a hit plays does not cover a row that the player reads.
-inline constexpr float CrowdedCombatAllyCellHeight = 400;
 
 bool TryBuildCombatPageFromPrefab(PageContext& context);
 
