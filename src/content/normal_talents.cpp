@@ -292,7 +292,7 @@ std::vector<TalentOption> MythicTalents() {
          .PassiveId = "god_slayer"},
         {.Id = "t_dmg_escalate", .Name = "战意凝聚",
          .Description = "战火淬炼锋芒，每次胜利伤害<color=#E6563D>永久+1%</color>，"
-                        "至多<color=#D8A540>+30%</color>（每推进5层，上限+5%）",
+                        "至多<color=#D8A540>+30%</color>（每5层+5%）",
          .PassiveId = "dmg_escalate"},
         {.Id = "t_war_council", .Name = "全军出击",
          .Description = "号角响彻战场，佣兵技能冷却<color=#E6563D>-1</color>，"

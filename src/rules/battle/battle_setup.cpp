@@ -53,6 +53,7 @@ void ClearBattleMemory(Game& game) {
     battle.combatVictory = false;
     battle.combatEnded = false;
     battle.combatRewardText.clear();
+    battle.combatResultShownAt.reset();
     battle.counters = {};
     battle.combatLog.clear();
     battle.pendingCombatFloatingTexts.clear();

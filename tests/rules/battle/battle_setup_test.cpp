@@ -38,6 +38,7 @@ TEST_F(BattleSetup, ABattleStartsAfreshAgainstTheCurrentEventsEnemies) {
     game.battle.combatTurn = 9;
     game.battle.combatEnded = game.battle.combatVictory = true;
     game.battle.combatRewardText = "旧的奖励";
+    game.battle.combatResultShownAt = 12.5;
     game.battle.counters.combatComboStack = 3;
     game.battle.triggeredBossMechanics = {0, 1};
     ApplyBuff(game, game.battle.playerBuffs, "stun", 2);
@@ -52,6 +53,7 @@ TEST_F(BattleSetup, ABattleStartsAfreshAgainstTheCurrentEventsEnemies) {
     EXPECT_FALSE(battle.combatEnded);
     EXPECT_FALSE(battle.combatVictory);
     EXPECT_EQ(battle.combatRewardText, "");
+    EXPECT_FALSE(battle.combatResultShownAt) << "the next result holds off taps from when it shows";
     EXPECT_EQ(battle.counters.combatComboStack, 0);
     EXPECT_TRUE(battle.triggeredBossMechanics.empty());
     EXPECT_TRUE(battle.playerBuffs.empty());

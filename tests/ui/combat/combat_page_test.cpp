@@ -185,7 +185,7 @@ TEST_F(CombatFlow, TheControlsKeepTheirPlacesWhateverTheLoadoutAndTheBag) {
     const engine::Rect firstSkill = RectOf("Action0");
     EXPECT_GE(quick.max.y - quick.min.y, 110);
 
-    // Every skill equipped, every consumable in the bag, and a full party, whose narrow cards are taller.
+    // Every skill equipped, every consumable in the bag, and a full party.
     const std::vector<SkillEntry>& skills = GetCurrentActiveSkills(game);
     for (std::size_t slot = 0; slot < skills.size() && slot < game.character.equippedSkills.size(); ++slot) {
         game.character.unlockedSkillNames.insert(skills[slot].Name);
