@@ -123,7 +123,7 @@ std::vector<TalentOption> RareTalents() {
          .Description = "未雨绸缪的守护，战斗开始时获得<color=#599CF0>10%最大生命</color>的护盾",
          .PassiveId = "opening_shield"},
         {.Id = "t_vampiric", .Name = "吸血体质",
-         .Description = "以敌之血滋养己身，恢复所造成伤害<color=#54D35E>5%</color>的生命",
+         .Description = "以敌之血滋养己身，恢复相当于所造成伤害<color=#54D35E>5%</color>的生命",
          .PassiveId = "vampiric"},
         {.Id = "t_bomb_expert", .Name = "爆破专家",
          .Description = "痴迷于火药的轰鸣，道具伤害<color=#E6563D>+50%</color>",
@@ -244,7 +244,7 @@ std::vector<TalentOption> LegendaryTalents() {
                         "攻击和法强<color=#E6563D>+20%</color>，暴击率<color=#E6563D>+10%</color>",
          .PassiveId = "blood_pact", .StatModifier = {.AtkPct = 0.2f, .MatkPct = 0.2f, .CritPct = 0.1f}},
         {.Id = "t_mirror", .Name = "镜像之力",
-         .Description = "镜中倒影随你而动，每<color=#E6563D>5回合</color>自动复制上次施放的技能，"
+         .Description = "镜中倒影随你而动，每<color=#E6563D>5回合</color>自动再次施放上次的技能，"
                         "<color=#599CF0>不消耗能量</color>",
          .PassiveId = "mirror"},
         {.Id = "t_death_mark", .Name = "死亡宣告",
