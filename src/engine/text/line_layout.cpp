@@ -85,7 +85,7 @@ bool IsLone(const LineRange& line, const ShapedCodePoints& shaped, const std::u3
 /// Where the last line of a paragraph, one character alone, starts instead: at the latest good break of the line before
 /// from which the carried words still fit the width, or further back after a comma or a space when the line before
 /// stays the longer of the two, so that the lines balance at a pause. `before.begin` when there is no such break.
-int StartOfCompany(const LineRange& before, const LineRange& last, const ShapedCodePoints& shaped,
+int StartOfCarriedWords(const LineRange& before, const LineRange& last, const ShapedCodePoints& shaped,
                    const std::u32string& codePoints, const Widths& widths, float maxWidth) {
     const Breaks breaks(shaped);
     int latest = before.begin;
@@ -117,7 +117,7 @@ void CarryDownToLoneLastLines(std::vector<WrappedLine>& lines, const ShapedCodeP
             continue;
         }
         LineRange& before = lines[row - 1].range;
-        const int start = StartOfCompany(before, last, shaped, codePoints, widths, maxWidth);
+        const int start = StartOfCarriedWords(before, last, shaped, codePoints, widths, maxWidth);
         if (start > before.begin) {
             last = MakeLine(codePoints, widths, start, last.end);
             before = MakeLine(codePoints, widths, before.begin, start);
