@@ -86,7 +86,7 @@ bool IsLone(const LineRange& line, const ShapedCodePoints& shaped, const std::u3
 /// from which the carried words still fit the width, or further back after a comma or a space when the line before
 /// stays the longer of the two, so that the lines balance at a pause. `before.begin` when there is no such break.
 int StartOfCarriedWords(const LineRange& before, const LineRange& last, const ShapedCodePoints& shaped,
-                   const std::u32string& codePoints, const Widths& widths, float maxWidth) {
+                        const std::u32string& codePoints, const Widths& widths, float maxWidth) {
     const Breaks breaks(shaped);
     int latest = before.begin;
     for (int start = last.begin - 1; start > before.begin; --start) {
