@@ -15,8 +15,8 @@ constexpr int ShortBracketLength = 6;
 constexpr std::u32string_view OpeningBrackets = U"[【（(「《〔";
 constexpr std::u32string_view ClosingBrackets = U"]】）)」》〕";
 constexpr std::u32string_view Signs = U"+-±×＋－−";
-/// The character after a number without a per cent sign goes with it as its unit; these units take two.
-constexpr std::array<std::u32string_view, 2> TwoCharacterUnits{U"回合", U"金币"};
+/// The character after a number without a per cent sign goes with it as its unit; these units take more.
+constexpr std::array<std::u32string_view, 4> LongUnits{U"回合", U"金币", U"技能点", U"天赋点"};
 
 bool StartsWith(const std::u32string& codePoints, int at, std::u32string_view prefix) {
     return std::u32string_view(codePoints).substr(at).starts_with(prefix);
@@ -37,12 +37,14 @@ int EndOfNumber(const std::u32string& codePoints, int begin) {
     if (end < count && (codePoints[end] == U'%' || codePoints[end] == U'％')) {
         return end + 1;
     }
-    for (const std::u32string_view unit : TwoCharacterUnits) {
-        if (StartsWith(codePoints, end, unit)) {
-            return end + static_cast<int>(unit.size());
+    // The skill cards set a number off from its unit by a space: "3 回合", "0.6 倍法强".
+    const int unit = end + 1 < count && codePoints[end] == U' ' && IsLetterOrDigit(codePoints[end + 1]) ? end + 1 : end;
+    for (const std::u32string_view longUnit : LongUnits) {
+        if (StartsWith(codePoints, unit, longUnit)) {
+            return unit + static_cast<int>(longUnit.size());
         }
     }
-    return end < count && IsLetterOrDigit(codePoints[end]) ? end + 1 : end;
+    return unit < count && IsLetterOrDigit(codePoints[unit]) ? unit + 1 : end;
 }
 
 /// The closing bracket that ends a short group opened at `opener`, or -1.

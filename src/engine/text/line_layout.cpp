@@ -118,7 +118,8 @@ void CarryDownToLoneLastLines(std::vector<WrappedLine>& lines, const ShapedCodeP
         }
         LineRange& before = lines[row - 1].range;
         const int start = StartOfCarriedWords(before, last, shaped, codePoints, widths, maxWidth);
-        if (start > before.begin) {
+        // Nor is the line before left with one character instead.
+        if (start > before.begin && !IsLone(MakeLine(codePoints, widths, before.begin, start), shaped, codePoints)) {
             last = MakeLine(codePoints, widths, start, last.end);
             before = MakeLine(codePoints, widths, before.begin, start);
         }

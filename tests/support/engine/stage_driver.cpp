@@ -458,8 +458,8 @@ namespace {
 
 /// At most this many characters between brackets make a group that one line should hold, such as [75金] or 【盾击】.
 constexpr std::size_t ShortBracket = 6;
-constexpr std::u32string_view Openers = U"[【（(「《";
-constexpr std::u32string_view Closers = U"]】）)」》";
+constexpr std::u32string_view Openers = U"[【（(「《〔";
+constexpr std::u32string_view Closers = U"]】）)」》〕";
 
 /// Counts the characters of the line, leaving out white space, punctuation and the joiners of emoji.
 int CharactersIn(std::u32string_view line) {
@@ -469,9 +469,15 @@ int CharactersIn(std::u32string_view line) {
     }));
 }
 
-/// "[75" / "金]": a number ends the line and the unit or word that it counts begins the next.
+/// "[75" / "金]" or "3 " / "回合": a number ends the line and the unit or word that it counts begins the next; or
+/// "+" / "15%": a sign ends it and its number begins the next.
 bool SplitsANumber(std::u32string_view text, std::size_t start) {
-    return IsDecimalDigit(text[start - 1]) && IsLetterOrDigit(text[start]);
+    std::size_t end = start;
+    while (end > 1 && text[end - 1] == U' ') {
+        --end;
+    }
+    const bool signSplit = (text[start - 1] == U'+' || text[start - 1] == U'-') && IsDecimalDigit(text[start]);
+    return signSplit || (IsDecimalDigit(text[end - 1]) && IsLetterOrDigit(text[start]));
 }
 
 /// Whether a line starts between a bracket and its closing one, with at most `ShortBracket` characters in between.
