@@ -170,13 +170,9 @@ void LoadMetaProgress(Game& game) {
     game.meta = MetaProgress{};
     const std::string name = GetMetaProgressFileName(game);
     bool metaProgressMigrationPending = false;
-    std::optional<std::string> text;
-    try {
-        text = game.files.Read(name);
-    } catch (const FileError& error) {
-        // Nothing is known of what it holds, so it stays where it is and nothing is written over it.
-        LogWarning("[ZuvazoVed] Failed to load meta progress: {}", error.what());
-        game.meta.fileIsUnread = true;
+    const std::optional<std::string> text =
+        ReadUnlessUnreadable(game, name, "[ZuvazoVed] Failed to load meta progress: ", game.meta.fileIsUnread);
+    if (game.meta.fileIsUnread) {
         return;
     }
     try {

@@ -36,12 +36,9 @@ QuickSelectState Decode(const JsonObject& json) {
 void LoadQuickSelectSettings(Game& game) {
     game.quickSelect = QuickSelectState{};
     const std::string name(QuickSelectSettingsFileName);
-    std::optional<std::string> text;
-    try {
-        text = game.files.Read(name);
-    } catch (const FileError& error) {
-        LogWarning("[ZuvazoVed] Failed to load quick select settings: {}", error.what());
-        game.quickSelect.fileIsUnread = true;
+    const std::optional<std::string> text = ReadUnlessUnreadable(
+        game, name, "[ZuvazoVed] Failed to load quick select settings: ", game.quickSelect.fileIsUnread);
+    if (game.quickSelect.fileIsUnread) {
         return;
     }
     try {

@@ -1,6 +1,7 @@
 #include "core/save/save_files.h"
 
 #include <exception>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -54,6 +55,17 @@ std::string GetRunSavePath(const Game& game, bool hardcoreMode) {
 bool HoldsNoRecord(std::string_view text) {
     text = Trim(text);
     return text.empty() || text == "null";
+}
+
+std::optional<std::string> ReadUnlessUnreadable(const Game& game, const std::string& name, std::string_view failure,
+                                                bool& unread) {
+    try {
+        return game.files.Read(name);
+    } catch (const FileError& error) {
+        LogWarning("{}{}", failure, error.what());
+        unread = true;
+        return std::nullopt;
+    }
 }
 
 bool SetUnreadableFileAside(Game& game, const std::string& name, std::string_view what) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,12 @@ SaveOutcome CheckAccountFilesWritable(const Game& game);
 
 /// Where the file is, for the player to read.
 std::string GetRunSavePath(const Game& game, bool hardcoreMode);
+
+/// The file's text, or nothing when it is missing. A file that the disk fails to give is logged as `failure` followed
+/// by the cause and sets `unread`: nothing is known of what it holds, so it stays where it is and nothing may be
+/// written over it.
+std::optional<std::string> ReadUnlessUnreadable(const Game& game, const std::string& name, std::string_view failure,
+                                                bool& unread);
 
 /// A text that the reader takes for no record at all, as if the file were missing: blank, or a JSON null.
 bool HoldsNoRecord(std::string_view text);

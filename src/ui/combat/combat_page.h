@@ -18,7 +18,7 @@ namespace zuvazoved::ui {
 using engine::Element;
 using engine::Vec2;
 
-/// The size at which a party card's body is authored; the ally grid's cell width when two mercenaries fight.
+/// The size at which a party card's body is authored, and the ally grid's cells when two mercenaries fight.
 inline constexpr Vec2 CombatAllyGridBaseCellSize{330, 290};
 
 bool TryBuildCombatPageFromPrefab(PageContext& context);
