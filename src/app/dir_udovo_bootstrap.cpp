@@ -22,6 +22,7 @@
 #include "ui/audio/audio_settings.h"
 #include "ui/binding/code_built.h"
 #include "ui/binding/fill.h"
+#include "ui/binding/held_choices.h"
 #include "ui/binding/lookup.h"
 #include "ui/pages/title_menu.h"
 
@@ -68,10 +69,14 @@ DirUdovoBootstrap::DirUdovoBootstrap(const GameServices& services)
     leaderboardPanelOpener = [this] { OpenLeaderboardPanel(); };
 }
 
-DirUdovoBootstrap::~DirUdovoBootstrap() = default;
+DirUdovoBootstrap::~DirUdovoBootstrap() {
+    stage.GetPointer().onTapped = nullptr;
+}
 
 void DirUdovoBootstrap::Activate(engine::Element& canvas) {
     // The stage stands in for the canvas and the input dispatcher, and draws at 60 frames a second at most.
+    // A choice that opens under the player's finger waits until taps pause.
+    stage.GetPointer().onTapped = [this] { ui::NoteTap(game); };
     PreloadAdsOnStartup();
     BuildRoot(canvas);
     LoadAudioSettings();
@@ -163,7 +168,9 @@ void DirUdovoBootstrap::Render() {
     pageRoot->SetAsLastSibling();
     stage.Canvas().image.emplace().color = palette::bgDark;
     ui::PageContext context = MakePageContext();
+    ui::BeginHeldChoiceRender(game);
     BindCurrentPage(context);
+    ui::EndHeldChoiceRender(game);
     rendering = false;
 }
 

@@ -152,20 +152,23 @@ void Pointer::Move(Vec2 point) {
 
 void Pointer::Release(Vec2 point) {
     Move(point);
-    const ElementHandle tapped = dragging || ControlAt(point) != pressed.Get() ? ElementHandle{} : pressed;
+    const bool dragged = dragging;
+    const ElementHandle tapped = dragged || ControlAt(point) != pressed.Get() ? ElementHandle{} : pressed;
     pressed = {};
     scrolled = {};
     dragging = false;
-    if (!tapped) {
-        return;
-    }
-    selected = tapped;
-    if (tapped->button) {
-        if (auto handler = tapped->button->onClick; handler && tapped->button->interactable) {
-            handler();
+    if (tapped) {
+        selected = tapped;
+        if (tapped->button) {
+            if (auto handler = tapped->button->onClick; handler && tapped->button->interactable) {
+                handler();
+            }
+        } else if (tapped->toggle) {
+            Flip(*tapped);
         }
-    } else if (tapped->toggle) {
-        Flip(*tapped);
+    }
+    if (auto observer = onTapped; observer && !dragged) {
+        observer();
     }
 }
 

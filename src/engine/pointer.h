@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/element.h"
 
 namespace zuvazoved::engine {
@@ -28,6 +30,10 @@ public:
     Element* ControlAt(Vec2 point) const;
 
     ButtonState StateOf(const Element& button) const;
+
+    /// Runs after every tap, wherever it lands and whether or not a control takes it, once what it did is done.
+    /// A drag is no tap.
+    std::function<void()> onTapped;
 
 private:
     void Drag(Vec2 point);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,17 @@ enum class SkillTab { Active, Passive };
 inline constexpr std::string_view DefaultPlayerDisplayName = "冒险者";
 inline constexpr float DefaultAudioVolume = 0.3f;
 
+/// A choice for the run that opened where the player was tapping, held until the player has seen it.
+struct HeldChoice {
+    std::string view;    ///< Which choice: a redraw of the same one keeps its hold.
+    double shownAt = 0;  ///< Real time since start-up.
+    bool seen = false;
+    /// Set by each render that still shows the choice; a render that no longer does drops the hold.
+    bool drawn = false;
+
+    bool operator==(const HeldChoice&) const = default;
+};
+
 /// Who is playing and what is on screen. It lasts as long as the scene.
 struct ShellState {
     std::string playerDisplayName{DefaultPlayerDisplayName};
@@ -50,6 +62,12 @@ struct ShellState {
     bool quickSelectSettingsOpen = false;
     bool settingsPanelOpen = false;
     bool reincarnateConfirmOpen = false;
+
+    std::optional<HeldChoice> heldChoice;
+    /// The event on screen when a tap that opens the next one under the player's finger began, while it is handled:
+    /// any other event that it opens holds its options.
+    std::optional<std::string> eventTappedFrom;
+    std::optional<double> lastTapAt;  ///< Real time since start-up of the last tap, wherever it landed.
 
     float musicVolume = DefaultAudioVolume;
     float sfxVolume = DefaultAudioVolume;

@@ -1,21 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "engine/frame_loop.h"
 #include "rules/battle/presentation_queues.h"
 #include "support/app/combat_screen_states.h"
-#include "support/app/game_on_stage.h"
+#include "support/app/game_as_scene.h"
 
 namespace zuvazoved::test {
 namespace {
-
-/// The game object as the scene of a frame loop on the manual clock.
-struct GameAsScene final : engine::Application {
-    explicit GameAsScene(GameOnStage& onStage) : world(onStage) {}
-    void LoadScene() override { world.Start(); }
-    void UnloadScene() override {}
-    void KeyPressed(char) override {}
-    GameOnStage& world;
-};
 
 struct CombatFrames : testing::Test {
     GameOnStage world;

@@ -95,6 +95,19 @@ TEST_F(PointerTest, ADragCancelsTheClickAndMovesTheScrollView) {
     EXPECT_LT(view.scroll->position, 1);
 }
 
+TEST_F(PointerTest, EveryTapIsObservedAfterWhatItDidButADragIsNot) {
+    ButtonBox(stage.Canvas(), "Button", {{0, 0}, {200, 200}});
+    Element& off = ButtonBox(stage.Canvas(), "Off", {{300, 0}, {500, 200}});
+    off.button->interactable = false;
+    pointer.onTapped = [this] { trace += "tapped;"; };
+    stage.Layout();
+    driver.TapAt({100, 100});
+    driver.TapAt({400, 100});
+    driver.TapAt({700, 700});
+    driver.Drag({100, 100}, {100, 180});
+    EXPECT_EQ(trace, "Button;tapped;tapped;tapped;");
+}
+
 TEST_F(PointerTest, AMaskClipsTapsOutsideIt) {
     Element& frame = Box(stage.Canvas(), "Frame", {{0, 0}, {100, 100}});
     frame.mask = true;

@@ -12,6 +12,7 @@
 #include "rules/battle/quick_battle.h"
 #include "ui/binding/controls.h"
 #include "ui/binding/fill.h"
+#include "ui/binding/held_choices.h"
 #include "ui/binding/lookup.h"
 
 namespace zuvazoved::ui {
@@ -83,21 +84,17 @@ constexpr double ResultTapHoldOffSeconds = 0.5;
 
 /// Lets a result control do nothing, not even sound, until the result has been on screen for the hold-off.
 void HoldOffEarlyTaps(const Game& game, Element* control) {
-    if (!control || !control->button || !control->button->onClick) {
-        return;
-    }
-    control->button->onClick = [&game, tap = std::move(control->button->onClick)] {
+    GuardTaps(control, [&game] {
         const std::optional<double> shownAt = game.battle.combatResultShownAt;
-        if (shownAt && game.clock.RealtimeSinceStartup() - *shownAt < ResultTapHoldOffSeconds) {
-            return;
-        }
-        tap();
-    };
+        return !shownAt || game.clock.RealtimeSinceStartup() - *shownAt >= ResultTapHoldOffSeconds;
+    });
 }
 
-/// A second tap that reaches the same button before the redraw must not advance the run twice.
+/// A second tap that reaches the same button before the redraw must not advance the run twice. What comes next
+/// opens under the finger that tapped.
 void ContinueFromVictory(Game& game) {
     if (game.shell.currentPage == ScreenPage::Combat && game.battle.IsWon()) {
+        HoldTheNextEventChoice(game);
         ContinueAfterCombatVictory(game);
     }
     game.host.Render();

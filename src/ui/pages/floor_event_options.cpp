@@ -10,6 +10,7 @@
 #include "content/palette.h"
 #include "core/item_shop.h"
 #include "ui/binding/controls.h"
+#include "ui/binding/held_choices.h"
 #include "ui/binding/lookup.h"
 
 namespace zuvazoved::ui {
@@ -92,7 +93,10 @@ void BindItemShopOptionsToPrefab(Game& game, const Element* root) {
                     [&game, i] { BuyItemFromShop(game, i); });
         options.interactables->push_back(!soldOut && affordable);
     }
-    options.Add("离开商店", "结束行商事件，继续探索。", [&game] { LeaveItemShop(game); });
+    options.Add("离开商店", "结束行商事件，继续探索。", [&game] {
+        HoldTheNextEventChoice(game);
+        LeaveItemShop(game);
+    });
     options.interactables->push_back(true);
     BindPrefabOptions(game.host, root, options);
 }

@@ -15,6 +15,8 @@
 #include "rules/character/equipment_drops.h"
 #include "state/queries.h"
 #include "ui/binding/controls.h"
+#include "ui/binding/held_choices.h"
+#include "ui/binding/lookup.h"
 #include "ui/binding/strings.h"
 #include "ui/pages/event_icons.h"
 #include "ui/pages/floor_event_options.h"
@@ -75,9 +77,23 @@ void BindEventOptions(Game& game, const Element* page, const TowerEventData& eve
     PrefabOptions options;
     for (const TowerEventOption& option : event.Options) {
         options.Add(BuildEventOptionLabel(game, option), GetEventOptionDesc(game, &event, &option),
-                    [&game, result = option.Result] { HandleEventChoice(game, result); });
+                    [&game, result = option.Result] {
+                        HoldTheNextEventChoice(game);
+                        HandleEventChoice(game, result);
+                    });
     }
     BindPrefabOptions(game.host, page, options);
+}
+
+/// The buttons of the options that the page shows.
+std::vector<Element*> GetOptionButtons(const Element* page) {
+    std::vector<Element*> buttons;
+    for (Element* slot : FindDescendantsByName(page, "OptWrap")) {
+        if (Element* button = slot->FindWith(&engine::ElementProperties::button); button && slot->active) {
+            buttons.push_back(button);
+        }
+    }
+    return buttons;
 }
 
 void BindEventView(PageContext& context, const Element* page, const TowerEventData& event) {
@@ -101,6 +117,9 @@ void BindEventView(PageContext& context, const Element* page, const TowerEventDa
     } else {
         BindEventOptions(game, page, event);
     }
+    // An event that a continue or an option opened lies under the finger that tapped; one that the player came to
+    // on purpose does not.
+    HoldEventChoiceIfJustOpened(game, GetOptionButtons(page));
 }
 
 void BindFloorCompleteView(Game& game, const Element* page) {
@@ -108,8 +127,10 @@ void BindFloorCompleteView(Game& game, const Element* page) {
     SetPrefabText(page, "EventTitle", "本层探索完成");
     SetPrefabText(page, "EventBody", "当前层事件已完成，准备进入下一层。", palette::textMain);
     PrefabOptions options;
-    options.Add(fmt::format("进入第 {} 层", SaturatingAdd(game.run.runFloor, 1)), "",
-                [&game] { AdvanceToNextFloorFromCompletion(game, BuildNextFloorMessage(game)); });
+    options.Add(fmt::format("进入第 {} 层", SaturatingAdd(game.run.runFloor, 1)), "", [&game] {
+        HoldTheNextEventChoice(game);
+        AdvanceToNextFloorFromCompletion(game, BuildNextFloorMessage(game));
+    });
     BindPrefabOptions(game.host, page, options);
 }
 
@@ -147,7 +168,12 @@ void BindFloorEventResultState(Game& game, const Element* root, bool show, std::
     }
     SetPrefabText(root, "EventResultText", message.empty() ? "事件已完成。" : message);
     BindPrefabButton(
-        game.host, root, "EventResultContinue", [&game] { ContinueFromEventResult(game); }, true, "继续");
+        game.host, root, "EventResultContinue",
+        [&game] {
+            HoldTheNextEventChoice(game);
+            ContinueFromEventResult(game);
+        },
+        true, "继续");
 }
 
 bool TryBuildFloorEventPageFromPrefab(PageContext& context) {

@@ -12,6 +12,7 @@
 #include "state/queries.h"
 #include "ui/binding/code_built.h"
 #include "ui/binding/controls.h"
+#include "ui/binding/held_choices.h"
 #include "ui/binding/lookup.h"
 #include "ui/binding/strings.h"
 #include "ui/pages/opening_flow.h"
@@ -48,6 +49,7 @@ void BindTalentCards(Game& game, const engine::Element* page) {
             "to the prefab.",
             cards.size(), candidates.size());
     }
+    std::vector<Element*> picks;
     for (int k = 0; k < Count(cards); ++k) {
         Element& card = *cards[k];
         card.active = k < Count(candidates);
@@ -60,8 +62,13 @@ void BindTalentCards(Game& game, const engine::Element* page) {
         SetPrefabText(&card, "Rarity", fmt::format("[{}]", talent.Rarity), rarityColor);
         SetPrefabText(&card, "Name", talent.Name, rarityColor);
         SetPrefabText(&card, "Desc", talent.Description, palette::textDim);
-        BindPrefabButton(game.host, &card, "SelectButton", [&game, talent] { OnTalentSelected(game, talent); });
+        picks.push_back(
+            BindPrefabButton(game.host, &card, "SelectButton", [&game, talent] { OnTalentSelected(game, talent); }));
         CreateBorder(card, rarityColor);
+    }
+    // A floor awakening opens from a victory's continue or a floor's end, under the finger that tapped it.
+    if (game.run.floorTalentPickActive) {
+        HoldChoiceUntilSeen(game, fmt::format("floor awakening {}", game.run.floorTalentPickFloor), picks);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/popups/floor_event_popups.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include <fmt/core.h>
@@ -13,6 +14,7 @@
 #include "core/save/run_save.h"
 #include "rules/character/class_stats.h"
 #include "ui/binding/controls.h"
+#include "ui/binding/held_choices.h"
 #include "ui/binding/lookup.h"
 
 namespace zuvazoved::ui {
@@ -104,11 +106,12 @@ void FillReincarnateTexts(const Game& game, const Element* scope) {
     }
 }
 
-void BindPromotionOption(Game& game, const Element* scope, int index, const PromotionClassDef& promotion) {
+/// The option's choose button, or null.
+Element* BindPromotionOption(Game& game, const Element* scope, int index, const PromotionClassDef& promotion) {
     const Element* block = FindDescendant(scope, fmt::format("PromotionOption{}", index));
     if (!block) {
         LogError("Promotion option prefab node missing: PromotionOption{}.", index);
-        return;
+        return nullptr;
     }
     const ClassOption& option = promotion.Option;
     SetPrefabText(block, "PromotionClassTitle", fmt::format("{} {}", option.Icon, option.Name), palette::gold);
@@ -120,8 +123,13 @@ void BindPromotionOption(Game& game, const Element* scope, int index, const Prom
                   fmt::format("★ {}\n{}", promotion.SkillB.Name, promotion.SkillB.Description));
     SetPrefabText(block, "PromotionPassive", fmt::format("✦ {}\n{}", promotion.PassiveName, promotion.PassiveDesc));
     const ClassId classId = promotion.ClassId;
-    BindPrefabButton(
-        game.host, block, "PromotionChoose", [&game, classId] { ApplyPromotionAndContinue(game, classId.Text()); },
+    // The next event opens under the finger that chose.
+    return BindPrefabButton(
+        game.host, block, "PromotionChoose",
+        [&game, classId] {
+            HoldTheNextEventChoice(game);
+            ApplyPromotionAndContinue(game, classId.Text());
+        },
         true, "选择此路线", palette::textMain);
 }
 
@@ -228,8 +236,10 @@ void BuildPromotionChoicePopup(PageContext& context) {
     }
     SetPrefabText(scope, "PromotionTitle", "⚔️ 转职！选择你的进阶之路", palette::gold);
     SetPrefabText(scope, "PromotionSubtitle", "击败Boss后觉醒了新的力量", palette::textDim);
-    BindPromotionOption(game, scope, 0, options[0]);
-    BindPromotionOption(game, scope, 1, options[1]);
+    const std::array<Element*, 2> choices = {BindPromotionOption(game, scope, 0, options[0]),
+                                             BindPromotionOption(game, scope, 1, options[1])};
+    // It opens from a victory's continue, under the finger that tapped it.
+    HoldChoiceUntilSeen(game, "promotion", choices);
 }
 
 std::string BuildPromotionStatDiffText(const Game& game, const PromotionClassDef& promotion) {

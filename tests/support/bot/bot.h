@@ -268,7 +268,8 @@ private:
             return fmt::format("a listed control could not be tapped: {}", tapped.message());
         }
         ++tapsDone;
-        Frames(Roll(4) == 0 ? 2 : 0.25);
+        // A player mostly reads what a tap brought before the next one, and now and then taps again at once.
+        Frames(Roll(4) == 0 ? 2 : Roll(6) == 0 ? 0.25 : 0.75);
 
         if (world.stage.IsQuitRequested()) {
             return "the game quit";

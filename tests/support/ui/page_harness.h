@@ -7,6 +7,7 @@
 #include "support/base/captured_log.h"
 #include "support/engine/stage_driver.h"
 #include "support/state/test_game.h"
+#include "ui/binding/held_choices.h"
 #include "ui/page_context.h"
 #include "ui/pages/title_menu.h"
 
@@ -43,7 +44,9 @@ struct BasicPageHarness : BasicTestGame<RandomSource> {
     void Rebind() {
         pageRoot.DestroyChildren();
         ui::SetMainMenuTemplateVisible(pageRootTemplateRoot, false);
+        ui::BeginHeldChoiceRender(this->game);
         lastBindSucceeded = binder && binder(context);
+        ui::EndHeldChoiceRender(this->game);
     }
 
     engine::Element* Page() const { return pageRoot.Children().empty() ? nullptr : pageRoot.Children().front().get(); }

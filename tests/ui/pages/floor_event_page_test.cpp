@@ -255,6 +255,41 @@ TEST_F(FloorEventPage, TheMainControlsHoldTheirPlacesWhateverTheEventShows) {
     EXPECT_EQ(places(), kept);
 }
 
+TEST_F(FloorEventPage, AnEventThatOpensUnderTheFingerWaitsUntilTapsPause) {
+    // Leaving a shop, or a result's 继续, opens the next event where the finger is: a player tapping on must not
+    // choose there unread. An event that the player came to, and a shop that its own option opened, take a tap at once.
+    for (TowerEventData& event : game.run.floorEvents) {
+        event = {
+            .Id = "evt_story", .Name = "路口", .Type = "story", .Options = {{.Text = "前行", .Result = "nothing"}}};
+    }
+    game.run.floorEvents[0] = CreateItemShopEvent();
+    game.run.runGold = 1000;
+    Show(TryBuildFloorEventPageFromPrefab);
+    ASSERT_TRUE(driver.Tap("OptBtn0"));
+    ASSERT_TRUE(game.run.itemShopOpen);
+    ASSERT_TRUE(driver.Tap("OptBtn0"));
+    EXPECT_LT(game.run.runGold, 1000) << "the shop buys at once";
+    ASSERT_TRUE(driver.Tap(fmt::format("OptBtn{}", Count(game.run.currentItemShopItems))));
+    ASSERT_EQ(game.run.currentEventIndex, 1);
+
+    host.cues.clear();
+    for (const double after : {0.5, 0.5, 0.3}) {
+        clock.Advance(after);
+        ASSERT_TRUE(driver.Tap("OptBtn0"));
+        EXPECT_THAT(game.run.pendingEventResultMessage, IsEmpty()) << "a tap " << after << " s after the last is held";
+    }
+    EXPECT_THAT(host.cues, IsEmpty()) << "not even a click";
+    clock.Advance(0.7);
+    ASSERT_TRUE(driver.Tap("OptBtn0"));
+    ASSERT_EQ(game.run.pendingEventResultMessage, "你继续前行。") << "a tap after a pause goes through";
+
+    ASSERT_TRUE(driver.Tap("EventResultContinue"));
+    ASSERT_EQ(game.run.currentEventIndex, 2);
+    clock.Advance(0.3);
+    ASSERT_TRUE(driver.Tap("OptBtn0"));
+    EXPECT_THAT(game.run.pendingEventResultMessage, IsEmpty());
+}
+
 TEST_F(FloorEventPage, TheQuickSelectButtonContinuesFromAResult) {
     game.run.pendingEventResultMessage = "你获得了 10 金币。";
     Show(TryBuildFloorEventPageFromPrefab);
