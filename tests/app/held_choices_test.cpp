@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/floors.h"
@@ -143,9 +145,10 @@ TEST_P(TapsOnOneSpot, ChooseNoPromotionUntilTheyPause) {
     EXPECT_EQ(game.character.promotedClassId, GetPromotionOptionsForCurrentClass(game).at(1).ClassId);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cadences, TapsOnOneSpot, testing::Values(0.3, 0.5),
+// About every half second, and a finger that stalls for nearly a second between taps.
+INSTANTIATE_TEST_SUITE_P(Cadences, TapsOnOneSpot, testing::Values(0.3, 0.5, 0.9),
                          [](const testing::TestParamInfo<double>& cadence) {
-                             return cadence.param < 0.4 ? "EveryThirdOfASecond" : "EveryHalfSecond";
+                             return fmt::format("Every{}ms", std::lround(cadence.param * 1000));
                          });
 
 }  // namespace

@@ -16,8 +16,9 @@ using engine::Element;
 
 /// Nothing reaches a held choice in its first half second...
 inline constexpr double HeldChoiceFirstSeconds = 0.5;
-/// ...nor until this long has passed without a tap since it opened.
-inline constexpr double HeldChoiceQuietSeconds = 0.6;
+/// ...nor until this long has passed without a tap since it opened. A finger that taps about every half second
+/// stalls now and then for a little longer; a whole second is a pause that a tapping rhythm does not make.
+inline constexpr double HeldChoiceQuietSeconds = 1.0;
 
 /// Lets the control do nothing, not even sound, while `takesTap` says no.
 void GuardTaps(Element* control, std::function<bool()> takesTap);

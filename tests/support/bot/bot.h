@@ -269,7 +269,7 @@ private:
         }
         ++tapsDone;
         // A player mostly reads what a tap brought before the next one, and now and then taps again at once.
-        Frames(Roll(4) == 0 ? 2 : Roll(6) == 0 ? 0.25 : 0.75);
+        Frames(Roll(4) == 0 ? 2 : Roll(6) == 0 ? 0.25 : 1);
 
         if (world.stage.IsQuitRequested()) {
             return "the game quit";

@@ -273,13 +273,13 @@ TEST_F(FloorEventPage, AnEventThatOpensUnderTheFingerWaitsUntilTapsPause) {
     ASSERT_EQ(game.run.currentEventIndex, 1);
 
     host.cues.clear();
-    for (const double after : {0.5, 0.5, 0.3}) {
+    for (const double after : {0.5, 0.9, 0.3}) {
         clock.Advance(after);
         ASSERT_TRUE(driver.Tap("OptBtn0"));
         EXPECT_THAT(game.run.pendingEventResultMessage, IsEmpty()) << "a tap " << after << " s after the last is held";
     }
     EXPECT_THAT(host.cues, IsEmpty()) << "not even a click";
-    clock.Advance(0.7);
+    clock.Advance(1);
     ASSERT_TRUE(driver.Tap("OptBtn0"));
     ASSERT_EQ(game.run.pendingEventResultMessage, "你继续前行。") << "a tap after a pause goes through";
 

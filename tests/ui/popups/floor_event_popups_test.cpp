@@ -132,7 +132,7 @@ TEST_F(FloorEventPopups, PromotionsShowTheirStatsAgainstTheBaseClass) {
     EXPECT_EQ(driver.TextOf("PromotionOption0/PromotionClassTitle"), "🔥 狂战士");
     // Only a choice leaves the popup: the page beneath stays out of reach.
     EXPECT_FALSE(driver.Tap("QuickSelect"));
-    clock.Advance(0.6);  // It opens under the finger that tapped a victory's continue, and waits to be read.
+    clock.Advance(1);  // It opens under the finger that tapped a victory's continue, and waits to be read.
     ASSERT_TRUE(driver.Tap("PromotionOption1/PromotionChoose"));
     EXPECT_FALSE(game.run.promotionPopupOpen);
     EXPECT_TRUE(game.character.promoted);
