@@ -203,6 +203,14 @@ TEST_F(FloatingTextFlight, TheCrowdedFightShowsTextsOnEveryCardAndCoversNothingT
     });
     ExpectAClearFlight("four crits on every card");
 
+    // A short crit is the tallest text at its pop.
+    QueueOnEveryCard([&](CombatTargetKey target) {
+        for (int hit = 0; hit < ui::CombatFloatingTextSlotsPerTarget; ++hit) {
+            QueueDamageFloatingText(game, target, CombatNumber(4321), true);
+        }
+    });
+    ExpectAClearFlight("four short crits on every card");
+
     // A turn of every kind of text.
     QueueOnEveryCard([&](CombatTargetKey target) {
         QueueDamageFloatingText(game, target, CombatNumber(123'456'789), true);
@@ -251,6 +259,8 @@ TEST_F(FloatingTextFlight, AHighFloorsBossAndItsReinforcementsFightAPartyOfTwoAt
     EnterBossFight();
     FillTheCrowdedFight();
     game.run.runFloor = 99;
+    // Its stats take two lines, which lifts its name into the room of what a hit plays.
+    game.battle.enemies[0].def = 123'456'789;
     game.character.hiredMercenaries.pop_back();
     const CombatNumber huge = CombatNumber::TryParse("1234" + std::string(181, '0')).value();
     QueueOnEveryCard([&](CombatTargetKey target) {
