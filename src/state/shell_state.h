@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/ids.h"
 
@@ -63,10 +64,10 @@ struct ShellState {
     bool settingsPanelOpen = false;
     bool reincarnateConfirmOpen = false;
 
-    std::optional<HeldChoice> heldChoice;
-    /// The event on screen when a tap that opens the next one under the player's finger began, while it is handled:
-    /// any other event that it opens holds its options.
-    std::optional<std::string> eventTappedFrom;
+    std::vector<HeldChoice> heldChoices;  ///< At most one for each choice on screen.
+    /// While a tap that may open what comes next under the player's finger is handled, the choice that it was made
+    /// on: any other choice that it opens is held.
+    std::optional<std::string> choiceTappedOn;
     std::optional<double> lastTapAt;  ///< Real time since start-up of the last tap, wherever it landed.
 
     float musicVolume = DefaultAudioVolume;

@@ -120,6 +120,14 @@ TEST_P(TapsOnOneSpot, AwakenNoTalentUntilTheyPause) {
     EXPECT_FALSE(game.run.floorTalentPickActive) << "one tap after a pause awakens at once";
     ASSERT_EQ(game.character.selectedTalents.size(), awakened + 1);
     EXPECT_EQ(game.character.selectedTalents.back().Name, third);
+
+    // The floor's first event opens under the same finger, and waits as well.
+    ASSERT_EQ(game.shell.currentPage, ScreenPage::FloorEvent);
+    const RunState run = game.run;
+    const CharacterState character = game.character;
+    Wait(every);
+    ASSERT_TRUE(world.driver.Tap("OptBtn0"));
+    EXPECT_TRUE(game.run == run && game.character == character) << "the first event is not chosen unread";
 }
 
 TEST_P(TapsOnOneSpot, ChooseNoPromotionUntilTheyPause) {
@@ -132,7 +140,7 @@ TEST_P(TapsOnOneSpot, ChooseNoPromotionUntilTheyPause) {
     ASSERT_TRUE(game.run.promotionPopupOpen) << "the fight was won and continued";
     EXPECT_FALSE(game.character.promoted);
 
-    // Nor do taps that go on over a choice of the popup.
+    // The spot lies just below the popup's choices; taps that go on over one of them are what its hold is for.
     const std::optional<Rect> choice = world.driver.CanvasBox("PromotionOption1/PromotionChoose");
     ASSERT_TRUE(choice);
     TapEvery(choice->Center(), every, 4);

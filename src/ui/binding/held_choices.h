@@ -30,12 +30,14 @@ void HoldChoiceUntilSeen(Game& game, std::string_view view, std::span<Element* c
 /// The event that the run stands on, or the end of its floor, as a held choice names it.
 std::string GetEventChoiceView(const Game& game);
 
-/// The tap being handled opens the next event where the player's finger is.
+/// The tap being handled, made on the named choice, may open what comes next where the player's finger is.
+void HoldWhatTheTapOpens(Game& game, std::string_view tappedOn);
+/// The same for a tap on the event that the run stands on.
 void HoldTheNextEventChoice(Game& game);
 
-/// Holds the options of the event on screen when the tap being handled came from another one, and for as long as
-/// that hold lasts. An event that the player came to on purpose, or a shop that its own option opened, is not held.
-void HoldEventChoiceIfJustOpened(Game& game, std::span<Element* const> controls);
+/// Holds the controls of the named choice when the tap being handled opened it from another one, and for as long as
+/// that hold lasts. A choice that the player came to on purpose, or a shop that its own option opened, is not held.
+void HoldChoiceIfJustOpened(Game& game, std::string_view view, std::span<Element* const> controls);
 
 /// Around each render: a hold lasts only while its choice stays on screen, and the next event's lasts one render.
 void BeginHeldChoiceRender(Game& game);

@@ -94,7 +94,7 @@ void HoldOffEarlyTaps(const Game& game, Element* control) {
 /// opens under the finger that tapped.
 void ContinueFromVictory(Game& game) {
     if (game.shell.currentPage == ScreenPage::Combat && game.battle.IsWon()) {
-        HoldTheNextEventChoice(game);
+        HoldWhatTheTapOpens(game, "victory");
         ContinueAfterCombatVictory(game);
     }
     game.host.Render();

@@ -119,7 +119,7 @@ void BindEventView(PageContext& context, const Element* page, const TowerEventDa
     }
     // An event that a continue or an option opened lies under the finger that tapped; one that the player came to
     // on purpose does not.
-    HoldEventChoiceIfJustOpened(game, GetOptionButtons(page));
+    HoldChoiceIfJustOpened(game, GetEventChoiceView(game), GetOptionButtons(page));
 }
 
 void BindFloorCompleteView(Game& game, const Element* page) {

@@ -25,6 +25,10 @@ namespace {
 
 constexpr std::string_view TalentConfirmPageTemplate = "pages/talent_confirm";
 
+std::string GetFloorAwakeningView(const Game& game) {
+    return fmt::format("floor awakening {}", game.run.floorTalentPickFloor);
+}
+
 std::string BuildTalentTitle(const Game& game, int selected, int required) {
     if (game.run.floorTalentPickActive) {
         return fmt::format("第 {} 层 — 天赋觉醒", game.run.floorTalentPickFloor);
@@ -62,13 +66,18 @@ void BindTalentCards(Game& game, const engine::Element* page) {
         SetPrefabText(&card, "Rarity", fmt::format("[{}]", talent.Rarity), rarityColor);
         SetPrefabText(&card, "Name", talent.Name, rarityColor);
         SetPrefabText(&card, "Desc", talent.Description, palette::textDim);
-        picks.push_back(
-            BindPrefabButton(game.host, &card, "SelectButton", [&game, talent] { OnTalentSelected(game, talent); }));
+        picks.push_back(BindPrefabButton(game.host, &card, "SelectButton", [&game, talent] {
+            // The event that a floor's awakening leads on to opens under the finger that picked.
+            if (game.run.floorTalentPickActive) {
+                HoldWhatTheTapOpens(game, GetFloorAwakeningView(game));
+            }
+            OnTalentSelected(game, talent);
+        }));
         CreateBorder(card, rarityColor);
     }
     // A floor awakening opens from a victory's continue or a floor's end, under the finger that tapped it.
     if (game.run.floorTalentPickActive) {
-        HoldChoiceUntilSeen(game, fmt::format("floor awakening {}", game.run.floorTalentPickFloor), picks);
+        HoldChoiceUntilSeen(game, GetFloorAwakeningView(game), picks);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <fmt/core.h>
 
 #include "base/log.h"
@@ -13,6 +15,7 @@
 #include "ui/binding/code_built.h"
 #include "ui/binding/controls.h"
 #include "ui/binding/fill.h"
+#include "ui/binding/held_choices.h"
 #include "ui/binding/lookup.h"
 #include "ui/panels/equipment_texts.h"
 #include "ui/panels/feature_panels.h"
@@ -182,10 +185,17 @@ void BindPendingButtons(Game& game, Element& panel, bool locked) {
     if (locked) {
         equip = onPanel(ShowPendingEquipmentReplaceConfirm);
     }
-    BindPrefabButton(game.host, &panel, "PendingEquipButton", std::move(equip), true, "装备", palette::textMain);
-    BindPrefabButton(
-        game.host, &panel, "PendingDiscardButton", [&game] { ConfirmPendingEquipmentChoice(game, false); }, true,
-        "丢弃", palette::textMain);
+    const std::array<Element*, 2> choices = {
+        BindPrefabButton(game.host, &panel, "PendingEquipButton", std::move(equip), true, "装备", palette::textMain),
+        BindPrefabButton(
+            game.host, &panel, "PendingDiscardButton", [&game] { ConfirmPendingEquipmentChoice(game, false); }, true,
+            "丢弃", palette::textMain),
+    };
+    // A piece that an event option or a continue brings opens its choice under the finger that tapped; one looked at
+    // through the footer or 处理装备 is opened on purpose.
+    if (const EquipItem* drop = GetPendingEquipmentDrop(game)) {
+        HoldChoiceIfJustOpened(game, fmt::format("equipment drop {}", drop->id), choices);
+    }
     BindPrefabButton(
         game.host, &panel, "PendingConfirmReplaceButton", [&game] { ConfirmPendingEquipmentChoice(game, true); }, true,
         "确认替换", palette::textMain);

@@ -21,6 +21,9 @@ namespace zuvazoved::ui {
 
 namespace {
 
+/// The promotion as a held choice names it.
+constexpr std::string_view PromotionChoiceView = "promotion";
+
 float ClampVolume(float value) {
     return std::clamp(value, 0.0f, 1.0f);
 }
@@ -127,7 +130,7 @@ Element* BindPromotionOption(Game& game, const Element* scope, int index, const 
     return BindPrefabButton(
         game.host, block, "PromotionChoose",
         [&game, classId] {
-            HoldTheNextEventChoice(game);
+            HoldWhatTheTapOpens(game, PromotionChoiceView);
             ApplyPromotionAndContinue(game, classId.Text());
         },
         true, "选择此路线", palette::textMain);
@@ -239,7 +242,7 @@ void BuildPromotionChoicePopup(PageContext& context) {
     const std::array<Element*, 2> choices = {BindPromotionOption(game, scope, 0, options[0]),
                                              BindPromotionOption(game, scope, 1, options[1])};
     // It opens from a victory's continue, under the finger that tapped it.
-    HoldChoiceUntilSeen(game, "promotion", choices);
+    HoldChoiceUntilSeen(game, PromotionChoiceView, choices);
 }
 
 std::string BuildPromotionStatDiffText(const Game& game, const PromotionClassDef& promotion) {
