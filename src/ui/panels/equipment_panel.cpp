@@ -172,7 +172,7 @@ void BindPendingTexts(const Element& panel, const EquipItem& drop, const EquipIt
     SetPrefabObjectActive(&panel, "PendingEquipLockedNotice", locked);
 }
 
-void BindPendingButtons(Game& game, Element& panel, bool locked) {
+void BindPendingButtons(Game& game, Element& panel, const EquipItem& drop, bool locked) {
     const engine::ElementHandle panelHandle(&panel);
     const auto onPanel = [panelHandle](void (*change)(Element&)) {
         return [panelHandle, change] {
@@ -181,24 +181,27 @@ void BindPendingButtons(Game& game, Element& panel, bool locked) {
             }
         };
     };
-    std::function<void()> equip = [&game] { ConfirmPendingEquipmentChoice(game, true); };
+    // Keeping or discarding the piece may open the next event under the finger that chose.
+    const std::string view = fmt::format("equipment drop {}", drop.id);
+    const auto choose = [&game, view](bool keep) {
+        return [&game, view, keep] {
+            HoldWhatTheTapOpens(game, view);
+            ConfirmPendingEquipmentChoice(game, keep);
+        };
+    };
+    std::function<void()> equip = choose(true);
     if (locked) {
         equip = onPanel(ShowPendingEquipmentReplaceConfirm);
     }
     const std::array<Element*, 2> choices = {
         BindPrefabButton(game.host, &panel, "PendingEquipButton", std::move(equip), true, "装备", palette::textMain),
-        BindPrefabButton(
-            game.host, &panel, "PendingDiscardButton", [&game] { ConfirmPendingEquipmentChoice(game, false); }, true,
-            "丢弃", palette::textMain),
+        BindPrefabButton(game.host, &panel, "PendingDiscardButton", choose(false), true, "丢弃", palette::textMain),
     };
     // A piece that an event option or a continue brings opens its choice under the finger that tapped; one looked at
     // through the footer or 处理装备 is opened on purpose.
-    if (const EquipItem* drop = GetPendingEquipmentDrop(game)) {
-        HoldChoiceIfJustOpened(game, fmt::format("equipment drop {}", drop->id), choices);
-    }
-    BindPrefabButton(
-        game.host, &panel, "PendingConfirmReplaceButton", [&game] { ConfirmPendingEquipmentChoice(game, true); }, true,
-        "确认替换", palette::textMain);
+    HoldChoiceIfJustOpened(game, view, choices);
+    BindPrefabButton(game.host, &panel, "PendingConfirmReplaceButton", choose(true), true, "确认替换",
+                     palette::textMain);
     BindPrefabButton(game.host, &panel, "PendingCancelReplaceButton", onPanel(ShowPendingEquipmentActions), true,
                      "取消", palette::textMain);
 }
@@ -222,7 +225,7 @@ void BindPendingEquipmentComparePanel(Game& game, const PanelTemplates& template
     const bool locked = slot && IsEquipSlotLocked(game, slot);
     BindPendingTexts(*panel, drop, current, locked);
     ShowPendingEquipmentActions(*panel);
-    BindPendingButtons(game, *panel, locked);
+    BindPendingButtons(game, *panel, drop, locked);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ui/pages/floor_event_options.h"
 #include "ui/pages/floor_event_status.h"
 #include "ui/pages/run_page.h"
+#include "ui/panels/panel_pieces.h"
 
 namespace zuvazoved::ui {
 namespace {
@@ -285,6 +286,18 @@ TEST_F(FloorEventPage, AnEventThatOpensUnderTheFingerWaitsUntilTapsPause) {
 
     ASSERT_TRUE(driver.Tap("EventResultContinue"));
     ASSERT_EQ(game.run.currentEventIndex, 2);
+    clock.Advance(0.3);
+    ASSERT_TRUE(driver.Tap("OptBtn0"));
+    EXPECT_THAT(game.run.pendingEventResultMessage, IsEmpty());
+
+    // Keeping or discarding a piece goes on to the next event, where the finger is.
+    clock.Advance(1);
+    test::DropPiece(game, test::MakePiece("eq_60", "weapon", "霜语法杖", "atk", 8, "purple"));
+    game.run.pendingEventResultMessage.clear();
+    game.shell.activeFooterPanel = FooterFeaturePanel::Equipment;
+    Rebind();
+    ASSERT_TRUE(driver.Tap("PendingDiscardButton"));
+    ASSERT_TRUE(game.character.equipmentInventory.empty()) << "the piece was looked at on purpose";
     clock.Advance(0.3);
     ASSERT_TRUE(driver.Tap("OptBtn0"));
     EXPECT_THAT(game.run.pendingEventResultMessage, IsEmpty());
