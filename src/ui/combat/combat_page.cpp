@@ -71,21 +71,34 @@ void BindPlayerCard(const Game& game, Element* card, const ClassOption& classOpt
     BindBar(card, "MPBarFrame", energyRatio, fmt::format("{}/{}", character.playerMp, character.playerMaxMp));
 }
 
-/// A card's body is authored at the smallest cell and grows with a larger one, so that its texts and bars keep
-/// their proportions and a lone card fills its cell.
+/// A card's body is authored at the width of the narrowest cell and grows with a wider one, so that its texts and
+/// bars keep their proportions and a lone card fills its cell. A taller cell stretches the body's gap between the
+/// stats and the bars, where a hit's texts play.
 void FitCombatAllyCardBody(const Element* card, Vec2 cellSize) {
     if (Element* body = FindDirectChild(card, "CombatCardBody")) {
         const float scale =
             std::min(cellSize.x / CombatAllyGridBaseCellSize.x, cellSize.y / CombatAllyGridBaseCellSize.y);
         body->placement.scale = {scale, scale};
+        body->placement.SetSizeDelta(cellSize * (1 / scale));
     }
 }
 
-/// A card in a cell wider than its body has the width to show a hit's texts in pairs, low over its bars.
+/// Where a hit's texts play on a card wider than the narrowest, two side by side on each row, off every text that
+/// the card shows. A lone player's card has room to the right of its name and of its 生命 label; a card of a party of
+/// two has the gap above its 生命 label, two rows high.
 void FitCombatAllyFloatingTexts(const Element* card, Vec2 cellSize) {
+    // Heights over the card's bottom, between the figures of the body as it is scaled in each cell: over the bar
+    // values and under the 防御 row, and over the 攻击 row.
     constexpr float Margin = 16;
-    if (cellSize.x > CombatAllyGridBaseCellSize.x) {
-        StandFloatingTextsSideBySide(card, 2, (cellSize.x - 3 * Margin) / 2);
+    if (cellSize.x >= CombatLoneAllyCellSize.x) {
+        constexpr float BesideTheName = 204;
+        StandFloatingTextsInRows(card, cellSize.x,
+                                 {FloatingTextRow{.bottom = 186, .left = BesideTheName, .right = cellSize.x - Margin},
+                                  FloatingTextRow{.bottom = 480, .left = BesideTheName, .right = cellSize.x - Margin}});
+    } else if (cellSize.x > CombatAllyGridBaseCellSize.x) {
+        StandFloatingTextsInRows(card, cellSize.x,
+                                 {FloatingTextRow{.bottom = 196, .left = Margin, .right = cellSize.x - Margin},
+                                  FloatingTextRow{.bottom = 266, .left = Margin, .right = cellSize.x - Margin}});
     }
 }
 
@@ -271,11 +284,12 @@ void BindCombatMercenaryCardPrefab(const Game& game, Element* card, const Mercen
 Vec2 GetCombatAllyGridCellSize(int activeMercenaryCount) {
     switch (activeMercenaryCount) {
         case 0:
-            return {660, 580};
+            return CombatLoneAllyCellSize;
+        // Cells taller than their bodies' width allows open a gap for two rows of texts, or for a column of four.
         case 1:
-            return {495, 435};
+            return {495, 580};
         default:
-            return CombatAllyGridBaseCellSize;
+            return {CombatAllyGridBaseCellSize.x, 524};
     }
 }
 

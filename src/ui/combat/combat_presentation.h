@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <limits>
 #include <optional>
 #include <string>
@@ -23,6 +24,18 @@ std::optional<std::string> GetCombatFloatingTextCardName(const Game& game, Comba
 /// The card's anchor of its texts or of its effects, only while the card is shown.
 Element* FindCombatFloatingTextAnchor(const Game& game, const Element* root, CombatTargetKey target);
 Element* FindCombatSkillEffectAnchor(const Game& game, const Element* root, CombatTargetKey target);
+
+/// A row of a card's texts: the height of their slots' bottoms over the card's bottom, and the span across that
+/// they share, from the card's left edge.
+struct FloatingTextRow {
+    float bottom = 0;
+    float left = 0;
+    float right = 0;
+};
+
+/// Stands a card's four texts two by two on the rows, the first two on the first row, each pair centred in its
+/// span, in slots no wider than the template's.
+void StandFloatingTextsInRows(const Element* card, float cardWidth, const std::array<FloatingTextRow, 2>& rows);
 
 /// Stands a card's four texts `across` a row on the lowest two rows of their column, in slots no wider than
 /// `maxSlotWidth`: a wide card shows a hit's texts low, where a narrow one has to stack them high.
