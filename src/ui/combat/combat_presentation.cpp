@@ -29,7 +29,7 @@ Element* FindCombatPresentationAnchor(const Game& game, const Element* root, Com
         return nullptr;
     }
     Element* card = FindDescendant(root, *cardName);
-    return card && card->IsActiveInHierarchy() ? FindDescendant(card, anchorName) : nullptr;
+    return card && card->IsActiveInHierarchy() ? FindDirectChild(card, anchorName) : nullptr;
 }
 
 /// Hands each event the next free slot of its card, in the order in which they were queued.
@@ -78,7 +78,7 @@ using FloatSlots = std::array<Element*, CombatFloatingTextSlotsPerTarget>;
 
 /// The card's four text slots, or none when one is missing.
 std::optional<FloatSlots> FindFloatSlots(const Element* card) {
-    const Element* anchor = FindDescendant(card, "CombatFloatAnchor");
+    const Element* anchor = FindDirectChild(card, "CombatFloatAnchor");
     FloatSlots slots{};
     for (std::size_t k = 0; k < slots.size(); ++k) {
         slots[k] = FindDirectChild(anchor, fmt::format("FloatSlot{}", k));
@@ -147,20 +147,17 @@ void StandFloatingTextsSideBySide(const Element* card, int across, float maxSlot
     }
 }
 
-void StandFloatingTextsInRows(const Element* card, float cardWidth, const std::array<FloatingTextRow, 2>& rows) {
+void StandFloatingTexts(const Element* card, float cardWidth,
+                        const std::array<FloatingTextPlace, CombatFloatingTextSlotsPerTarget>& places) {
     const std::optional<FloatSlots> slots = FindFloatSlots(card);
     if (!slots) {
         return;
     }
-    constexpr int Across = CombatFloatingTextSlotsPerTarget / 2;
-    for (int k = 0; k < CombatFloatingTextSlotsPerTarget; ++k) {
-        const FloatingTextRow& row = rows[static_cast<std::size_t>(k / Across)];
-        const float slotWidth = std::min((*slots)[0]->placement.SizeDelta().x,
-                                         (row.right - row.left - (Across - 1) * FloatingTextGap) / Across);
-        const float middle = (row.left + row.right - cardWidth) / 2;
-        PlaceFloatSlot(*(*slots)[static_cast<std::size_t>(k)],
-                       {middle + PlaceInRow(k % Across, Across) * (slotWidth + FloatingTextGap), row.bottom},
-                       slotWidth);
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        const FloatingTextPlace& place = places[k];
+        // A slot stands on the bottom of the card, from its middle.
+        PlaceFloatSlot(*(*slots)[k], {(place.left + place.right - cardWidth) / 2, place.bottom},
+                       place.right - place.left);
     }
 }
 

@@ -25,17 +25,17 @@ std::optional<std::string> GetCombatFloatingTextCardName(const Game& game, Comba
 Element* FindCombatFloatingTextAnchor(const Game& game, const Element* root, CombatTargetKey target);
 Element* FindCombatSkillEffectAnchor(const Game& game, const Element* root, CombatTargetKey target);
 
-/// A row of a card's texts: the height of their slots' bottoms over the card's bottom, and the span across that
-/// they share, from the card's left edge.
-struct FloatingTextRow {
-    float bottom = 0;
+/// Where one of a card's texts stands: the span across that its slot fills, from the card's left edge, and the
+/// height of the slot's bottom over the card's bottom. A place may lie beyond the card, over the bare page.
+struct FloatingTextPlace {
     float left = 0;
     float right = 0;
+    float bottom = 0;
 };
 
-/// Stands a card's four texts two by two on the rows, the first two on the first row, each pair centred in its
-/// span, in slots no wider than the template's.
-void StandFloatingTextsInRows(const Element* card, float cardWidth, const std::array<FloatingTextRow, 2>& rows);
+/// Stands a card's four texts in the places, the first text in the first.
+void StandFloatingTexts(const Element* card, float cardWidth,
+                        const std::array<FloatingTextPlace, CombatFloatingTextSlotsPerTarget>& places);
 
 /// Stands a card's four texts `across` a row on the lowest two rows of their column, in slots no wider than
 /// `maxSlotWidth`: a wide card shows a hit's texts low, where a narrow one has to stack them high.

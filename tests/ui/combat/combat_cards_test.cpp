@@ -107,7 +107,7 @@ TEST_F(CombatCards, TheAllyGridFitsTheNumberOfFightingMercenaries) {
         int hired;
         engine::Vec2 cell;
     };
-    for (const Case c : {Case{0, {720, 580}}, Case{1, {495, 580}}, Case{2, {330, 524}}}) {
+    for (const Case c : {Case{0, {660, 580}}, Case{1, {495, 435}}, Case{2, {330, 290}}}) {
         game.character.hiredMercenaries.clear();
         for (int k = 0; k < c.hired; ++k) {
             Hire(k == 0 ? "铁壁" : "夜影", k == 0 ? "warrior" : "assassin");

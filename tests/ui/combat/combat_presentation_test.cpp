@@ -16,7 +16,7 @@ struct CombatPresentation : CombatPageFixture {
     /// The numbers of the slots below the card's anchor that play now.
     std::vector<int> PlayingSlots(std::string_view card, std::string_view anchor, std::string_view prefix) {
         std::vector<int> playing;
-        const engine::Element* found = ui::FindDescendant(ui::FindDescendant(Page(), card), anchor);
+        const engine::Element* found = ui::FindDirectChild(ui::FindDescendant(Page(), card), anchor);
         for (int slot = 0; slot < 4; ++slot) {
             const engine::Element* element = ui::FindDirectChild(found, fmt::format("{}{}", prefix, slot));
             const engine::Behaviour* view = element ? element->GetBehaviour() : nullptr;
@@ -69,7 +69,7 @@ TEST(CombatPageTemplate, EveryCardHasFourStaggeredSlotsOfEachSortThatLetTapsThro
          {"CombatPlayerCard", "CombatMercCard0", "CombatMercCard1", "cb_enemy_1", "cb_enemy_2", "cb_enemy_3"}) {
         for (const auto& [anchor, prefix] :
              {std::pair{"CombatFloatAnchor", "FloatSlot"}, std::pair{"CombatSkillEffectAnchor", "SkillEffectSlot"}}) {
-            const engine::Element* found = ui::FindDescendant(ui::FindDescendant(page, card), anchor);
+            const engine::Element* found = ui::FindDirectChild(ui::FindDescendant(page, card), anchor);
             ASSERT_NE(found, nullptr) << card << " " << anchor;
             EXPECT_FALSE(found->takesTaps) << card << " " << anchor;
             std::vector<engine::Vec2> positions;
