@@ -81,11 +81,72 @@ void FitCombatAllyCardBody(const Element* card, Vec2 cellSize) {
     }
 }
 
-/// A card in a cell wider than its body has the width to show a hit's texts in pairs, low over its bars.
+using FloatingTextPlaces = std::array<FloatingTextPlace, CombatFloatingTextSlotsPerTarget>;
+
+/// The widest that a text's slot is authored, and the gap between two texts side by side.
+constexpr float FloatingTextWidth = 300;
+constexpr float FloatingTextGap = 16;
+/// Between the rows of texts. A text shows from 8 over the bottom of its slot; a crit, as it pops from the slot's
+/// bottom, to 66 over it.
+constexpr float FloatingTextPitch = 60;
+/// The room above the party in which the texts of a party's cards play, two rows high; the page's spacing adds 14.
+constexpr float PartyTextBand = 114;
+
+/// Two texts side by side, centred in the span between `left` and `right`.
+std::array<FloatingTextPlace, 2> TwoAcross(float left, float right, float bottom) {
+    const float width = std::min(FloatingTextWidth, (right - left - FloatingTextGap) / 2);
+    const float first = (left + right) / 2 - width - FloatingTextGap / 2;
+    const float second = (left + right) / 2 + FloatingTextGap / 2;
+    return {FloatingTextPlace{first, first + width, bottom}, FloatingTextPlace{second, second + width, bottom}};
+}
+
+/// A lone player's body reads at twice its size, and leaves two bands free of text: right of the name, over the
+/// 攻击 row, and right of the 生命 label, between the 防御 row and the figures of the bar. Each holds two texts,
+/// the second of which runs past the card's right edge over the bare page beside it, which the centred card
+/// leaves 186 wide. The first two texts stand on the card.
+FloatingTextPlaces LonePlayerTexts(float cardWidth) {
+    const float right = cardWidth + 186 - 12;
+    const auto besideTheName = TwoAcross(200, right, 490);
+    const auto besideTheHpLabel = TwoAcross(164, right, 186);
+    return {besideTheName[0], besideTheHpLabel[0], besideTheName[1], besideTheHpLabel[1]};
+}
+
+/// A card of a party of two has no band free of its texts, so its texts play in two rows over it, in the band
+/// that the page opens above the party.
+FloatingTextPlaces PartyOfTwoTexts(float cardWidth, float cardHeight) {
+    const auto low = TwoAcross(8, cardWidth - 8, cardHeight - 4);
+    const auto high = TwoAcross(8, cardWidth - 8, cardHeight - 4 + FloatingTextPitch);
+    return {low[0], low[1], high[0], high[1]};
+}
+
+/// A narrow card of a full party is too narrow for two long texts side by side. The first two texts play one above
+/// the other over it, in the band that the page opens above the party; the next two in the column of its portrait
+/// and its stat labels, between its name and the figures of its 生命 bar, and left of its stats, whose longest
+/// figure begins 164 from its left edge.
+FloatingTextPlaces FullPartyTexts(float cardWidth, float cardHeight) {
+    const float margin = (cardWidth - FloatingTextWidth) / 2;
+    return {FloatingTextPlace{margin, cardWidth - margin, cardHeight - 4},
+            FloatingTextPlace{margin, cardWidth - margin, cardHeight - 4 + FloatingTextPitch},
+            FloatingTextPlace{4, 156, 97 + FloatingTextPitch}, FloatingTextPlace{4, 156, 97}};
+}
+
+/// Where a hit's texts play on a party's card, off every figure, name and bar value that it shows.
 void FitCombatAllyFloatingTexts(const Element* card, Vec2 cellSize) {
-    constexpr float Margin = 16;
-    if (cellSize.x > CombatAllyGridBaseCellSize.x) {
-        StandFloatingTextsSideBySide(card, 2, (cellSize.x - 3 * Margin) / 2);
+    if (cellSize.x >= CombatLoneAllyCellSize.x) {
+        StandFloatingTexts(card, cellSize.x, LonePlayerTexts(cellSize.x));
+    } else if (cellSize.x > CombatAllyGridBaseCellSize.x) {
+        StandFloatingTexts(card, cellSize.x, PartyOfTwoTexts(cellSize.x, cellSize.y));
+    } else {
+        StandFloatingTexts(card, cellSize.x, FullPartyTexts(cellSize.x, cellSize.y));
+    }
+}
+
+/// The band above the party's cells in which the texts of a party's cards play; none over a lone player, whose
+/// texts play on its card.
+void SetCombatAllyTextBand(const Element* root, float height) {
+    Element* panel = FindDescendant(root, "CombatAllyPanel");
+    if (panel && panel->layout) {
+        panel->layout->padding.top = height;
     }
 }
 
@@ -219,6 +280,7 @@ void BindCombatPartyPrefab(Game& game, const Element* root, const ClassOption& c
     const int fighting = static_cast<int>(active.size());
     const Vec2 cellSize = GetCombatAllyGridCellSize(fighting);
     SetCombatAllyGridCellSize(root, cellSize);
+    SetCombatAllyTextBand(root, fighting > 0 ? PartyTextBand : 0);
     ResetCombatAllyCardScale(playerCard);
     FitCombatAllyCardBody(playerCard, cellSize);
     FitCombatAllyFloatingTexts(playerCard, cellSize);
@@ -271,7 +333,7 @@ void BindCombatMercenaryCardPrefab(const Game& game, Element* card, const Mercen
 Vec2 GetCombatAllyGridCellSize(int activeMercenaryCount) {
     switch (activeMercenaryCount) {
         case 0:
-            return {660, 580};
+            return CombatLoneAllyCellSize;
         case 1:
             return {495, 435};
         default:

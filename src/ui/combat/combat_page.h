@@ -20,6 +20,8 @@ using engine::Vec2;
 
 /// The size at which a party card's body is authored, and the ally grid's cells when two mercenaries fight.
 inline constexpr Vec2 CombatAllyGridBaseCellSize{330, 290};
+/// The cell of a player who fights alone, where the body reads twice as large.
+inline constexpr Vec2 CombatLoneAllyCellSize{660, 580};
 
 bool TryBuildCombatPageFromPrefab(PageContext& context);
 

@@ -74,6 +74,30 @@ float PlaceInRow(int place, int across) {
     return static_cast<float>(place % 2 == 1 ? -step : step);
 }
 
+using FloatSlots = std::array<Element*, CombatFloatingTextSlotsPerTarget>;
+
+/// The card's four text slots, or none when one is missing.
+std::optional<FloatSlots> FindFloatSlots(const Element* card) {
+    const Element* anchor = FindDirectChild(card, "CombatFloatAnchor");
+    FloatSlots slots{};
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        slots[k] = FindDirectChild(anchor, fmt::format("FloatSlot{}", k));
+        if (!slots[k]) {
+            return std::nullopt;
+        }
+    }
+    return slots;
+}
+
+void PlaceFloatSlot(Element& slot, engine::Vec2 position, float width) {
+    slot.placement.Set(position, {width, slot.placement.SizeDelta().y});
+    // A crit pops from its middle, so that it stays within its slot at the height of its pop.
+    const auto* view = slot.GetBehaviour<CombatFloatingTextSlotView>();
+    if (Element* crit = slot.FindChild("CritText"); crit && view && view->critPopScale > 0) {
+        crit->placement.SetSizeDelta({width / view->critPopScale, crit->placement.SizeDelta().y});
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> GetCombatFloatingTextCardName(const Game& game, CombatTargetKey target) {
@@ -103,33 +127,37 @@ Element* FindCombatSkillEffectAnchor(const Game& game, const Element* root, Comb
 }
 
 void StandFloatingTextsSideBySide(const Element* card, int across, float maxSlotWidth) {
-    const Element* anchor = FindDirectChild(card, "CombatFloatAnchor");
-    std::array<Element*, CombatFloatingTextSlotsPerTarget> slots{};
-    for (std::size_t k = 0; k < slots.size(); ++k) {
-        slots[k] = FindDirectChild(anchor, fmt::format("FloatSlot{}", k));
-        if (!slots[k] || across < 2) {
-            return;
-        }
+    const std::optional<FloatSlots> slots = FindFloatSlots(card);
+    if (!slots || across < 2) {
+        return;
     }
     std::array<float, CombatFloatingTextSlotsPerTarget> rows{};
-    std::transform(slots.begin(), slots.end(), rows.begin(),
+    std::transform(slots->begin(), slots->end(), rows.begin(),
                    [](const Element* slot) { return slot->placement.AnchoredPosition().y; });
     // The first row stands where the column begins: on top when it reads downwards, else at the bottom.
     const bool readsDownwards = rows[0] > rows[1];
     std::sort(rows.begin(), rows.end());
     const float firstRow = readsDownwards ? rows[1] : rows[0];
     const float secondRow = readsDownwards ? rows[0] : rows[1];
-    const float slotWidth = std::min(slots[0]->placement.SizeDelta().x, maxSlotWidth);
+    const float slotWidth = std::min((*slots)[0]->placement.SizeDelta().x, maxSlotWidth);
     const float pitch = slotWidth + FloatingTextGap;
     for (int k = 0; k < CombatFloatingTextSlotsPerTarget; ++k) {
-        Element& slot = *slots[static_cast<std::size_t>(k)];
-        slot.placement.Set({PlaceInRow(k % across, across) * pitch, k < across ? firstRow : secondRow},
-                           {slotWidth, slot.placement.SizeDelta().y});
-        // A crit pops from its middle, so that it stays within its slot at the height of its pop.
-        const auto* view = slot.GetBehaviour<CombatFloatingTextSlotView>();
-        if (Element* crit = slot.FindChild("CritText"); crit && view && view->critPopScale > 0) {
-            crit->placement.SetSizeDelta({slotWidth / view->critPopScale, crit->placement.SizeDelta().y});
-        }
+        PlaceFloatSlot(*(*slots)[static_cast<std::size_t>(k)],
+                       {PlaceInRow(k % across, across) * pitch, k < across ? firstRow : secondRow}, slotWidth);
+    }
+}
+
+void StandFloatingTexts(const Element* card, float cardWidth,
+                        const std::array<FloatingTextPlace, CombatFloatingTextSlotsPerTarget>& places) {
+    const std::optional<FloatSlots> slots = FindFloatSlots(card);
+    if (!slots) {
+        return;
+    }
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        const FloatingTextPlace& place = places[k];
+        // A slot stands on the bottom of the card, from its middle.
+        PlaceFloatSlot(*(*slots)[k], {(place.left + place.right - cardWidth) / 2, place.bottom},
+                       place.right - place.left);
     }
 }
 

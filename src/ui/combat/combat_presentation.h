@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <limits>
 #include <optional>
 #include <string>
@@ -23,6 +24,18 @@ std::optional<std::string> GetCombatFloatingTextCardName(const Game& game, Comba
 /// The card's anchor of its texts or of its effects, only while the card is shown.
 Element* FindCombatFloatingTextAnchor(const Game& game, const Element* root, CombatTargetKey target);
 Element* FindCombatSkillEffectAnchor(const Game& game, const Element* root, CombatTargetKey target);
+
+/// Where one of a card's texts stands: the span across that its slot fills, from the card's left edge, and the
+/// height of the slot's bottom over the card's bottom. A place may lie beyond the card, over the bare page.
+struct FloatingTextPlace {
+    float left = 0;
+    float right = 0;
+    float bottom = 0;
+};
+
+/// Stands a card's four texts in the places, the first text in the first.
+void StandFloatingTexts(const Element* card, float cardWidth,
+                        const std::array<FloatingTextPlace, CombatFloatingTextSlotsPerTarget>& places);
 
 /// Stands a card's four texts `across` a row on the lowest two rows of their column, in slots no wider than
 /// `maxSlotWidth`: a wide card shows a hit's texts low, where a narrow one has to stack them high.

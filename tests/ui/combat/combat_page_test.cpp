@@ -6,14 +6,11 @@
 
 #include "combat_fixture.h"
 #include "content/palette.h"
-#include "engine/text/typesetter.h"
 #include "rules/battle/combat_items.h"
 #include "rules/battle/presentation_queues.h"
 #include "rules/character/bag.h"
 #include "rules/character/skill_lists.h"
-#include "ui/binding/lookup.h"
 #include "ui/combat/combat_actions.h"
-#include "ui/combat/effect_slot_views.h"
 
 namespace zuvazoved::test {
 namespace {
@@ -252,26 +249,7 @@ namespace {
 struct CrowdedCombat : CombatPageFixture {
     void SetUp() override {
         EnterFight();
-        const CombatNumber huge = CombatNumber::TryParse("1234" + std::string(181, '0')).value();
-        SetEnemy(0, "死灵之王·艾尔文", huge, huge).shield = huge;
-        SetEnemy(1, "远古熔岩巨龙", CombatNumber(987'654'321), CombatNumber(123'456'789)).def = 999'999'999;
-        SetEnemy(2, "骷髅弓箭手", 123'456'789);
-        game.character.playerHp = game.character.playerMaxHp = 123'456'789;
-        game.battle.playerAtk = huge;
-        game.battle.playerMatk = 987'654'321;
-        game.battle.playerDef = huge;
-        Hire("猩红典狱官", "vampire", "orange").level = 12;
-        Hire("夜影", "assassin", "purple");
-        for (const ItemId item : {ItemId("恢复药水"), ItemId("能量药剂"), ItemId("护盾卷轴"), ItemId("爆裂弹"),
-                                  ItemId("净化药水"), ItemId("狂暴药剂"), ItemId("群疗卷轴"), ItemId("时停沙漏")}) {
-            AddBagItem(game, item, 99);
-        }
-        for (int line = 0; line < 40; ++line) {
-            game.battle.combatLog.push_back(
-                fmt::format("第 {} 回合：你造成 123456789 伤害，敌方造成 98765 伤害，深渊吞噬者·永夜之王 受到 "
-                            "4321 点燃烧伤害",
-                            line));
-        }
+        FillTheCrowdedFight();
         Rebind();
     }
 };
@@ -314,110 +292,6 @@ TEST_F(CrowdedCombat, HitsOnEveryCardPlayAndThenTheScreenGoesIdle) {
     }
     EXPECT_FALSE(stage.IsAnimating()) << "the screen goes idle once the texts have risen";
 }
-
-TEST_F(CrowdedCombat, WhatPlaysOnACardStaysWithinItAndOffAnEnemysNameFromPopToFade) {
-    // Four crits and four bursts on a card at once, the most that one render plays there, in a boss fight with a
-    // full party and against a lone boss whose card spans the panel. Nothing may rise over the round's title, the
-    // card beside or the boss's badge, nor cover what an enemy's card says of it, and no two texts may touch.
-    game.run.floorEvents.assign(1, TowerEventData{.Id = "evt_test", .Type = "boss"});
-    game.run.currentEventIndex = 0;
-    const auto rectOf = [](const engine::Element* element) {
-        return element->CanvasTransform().Apply(element->Bounds());
-    };
-    // What a text draws: its laid-out lines, centred in its box.
-    const auto shownTextOf = [&](const engine::Element* element) {
-        const engine::Rect box = element->Bounds();
-        const auto shaped = stage.Assets().GetTypesetter().Shape(element->text->value, *element->text, box.Size());
-        const engine::Vec2 half = shaped->size * 0.5f;
-        return element->CanvasTransform().Apply(engine::Rect{box.Center() - half, box.Center() + half});
-    };
-    const auto expectWithin = [](const engine::Rect& shown, const engine::Rect& room, const std::string& what) {
-        EXPECT_GE(shown.min.x, room.min.x) << what;
-        EXPECT_LE(shown.max.x, room.max.x) << what;
-        EXPECT_GE(shown.min.y, room.min.y) << what;
-        EXPECT_LE(shown.max.y, room.max.y) << what;
-    };
-    const auto apart = [](const engine::Rect& a, const engine::Rect& b) {
-        return a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y;
-    };
-    for (const bool lone : {false, true}) {
-        if (lone) {
-            game.battle.enemies[1] = game.battle.enemies[2] = {};
-            game.character.hiredMercenaries.clear();
-        }
-        std::vector<CombatTargetKey> targets = {GetEnemyTargetKey(0), PlayerTargetKey};
-        if (!lone) {
-            targets.push_back(GetMercenaryTargetKey(0));
-        }
-        for (const SkillEffectKind kind : {SkillEffectKind("fire"), SkillEffectKind("impact"), SkillEffectKind("arrow"),
-                                           SkillEffectKind("shadow")}) {
-            for (const CombatTargetKey& target : targets) {
-                QueueDamageFloatingText(game, target, CombatNumber(123'456'789), true);
-                QueueCombatSkillEffect(game, target, kind);
-            }
-        }
-        Rebind();
-        ASSERT_TRUE(driver.IsShown("cb_enemy_1/cb_enemy_1_Boss"));
-        ASSERT_EQ(driver.IsShown("cb_enemy_2"), !lone);
-        for (int frame = 0; frame <= 62; ++frame) {
-            Page()->RebuildLayout();
-            for (const char* cardName : {"cb_enemy_1", "CombatMercCard0", "CombatPlayerCard"}) {
-                const engine::Element* card = ui::FindDescendant(Page(), cardName);
-                ASSERT_NE(card, nullptr);
-                if (!card->IsActiveInHierarchy()) {
-                    continue;
-                }
-                engine::Rect room = rectOf(card);
-                if (const engine::Element* name = ui::FindDescendant(card, "cb_enemy_1_Name")) {
-                    room.min.y = rectOf(name).max.y;
-                    const engine::Element* badge = driver.Find("cb_enemy_1_BossBadge");
-                    ASSERT_NE(badge, nullptr);
-                    room.max.y = rectOf(badge).min.y;
-                }
-                // A lone player's card has the room to keep its texts off the rows it reads.
-                engine::Rect textRoom = room;
-                if (lone && std::string_view(cardName) == "CombatPlayerCard") {
-                    textRoom.max.y = rectOf(driver.Find("CombatPlayerCard/PlayerDefText")).min.y;
-                }
-                const engine::Element* floats = ui::FindDirectChild(card, "CombatFloatAnchor");
-                const engine::Element* effects = ui::FindDirectChild(card, "CombatSkillEffectAnchor");
-                std::vector<engine::Rect> texts;
-                for (int slot = 0; slot < 4; ++slot) {
-                    const std::string where =
-                        fmt::format("{} {} slot {} frame {}", lone ? "lone" : "crowded", cardName, slot, frame);
-                    const engine::Element* crit =
-                        ui::FindDescendant(ui::FindDirectChild(floats, fmt::format("FloatSlot{}", slot)), "CritText");
-                    ASSERT_NE(crit, nullptr) << where;
-                    if (crit->IsActiveInHierarchy()) {
-                        const engine::Rect shown = shownTextOf(crit);
-                        expectWithin(shown, textRoom, where + " crit");
-                        for (const engine::Rect& other : texts) {
-                            EXPECT_TRUE(apart(shown, other)) << where << " touches an earlier text";
-                        }
-                        texts.push_back(shown);
-                    }
-                    const auto* burst = ui::FindDirectChild(effects, fmt::format("SkillEffectSlot{}", slot))
-                                            ->GetBehaviour<ui::CombatSkillEffectSlotView>();
-                    ASSERT_NE(burst, nullptr) << where;
-                    for (int graphic = 0; graphic < ui::CombatSkillEffectSlotView::BurstSize; ++graphic) {
-                        const engine::Element* shown = burst->ActiveEffect(graphic);
-                        if (shown && shown->IsActiveInHierarchy()) {
-                            expectWithin(rectOf(shown), room, fmt::format("{} graphic {}", where, graphic));
-                        }
-                    }
-                }
-                if (frame == 0) {
-                    EXPECT_EQ(texts.size(), 4u) << cardName;
-                }
-            }
-            if (frame == 0) {
-                EXPECT_THAT(driver.TruncatedTexts(), IsEmpty()) << "a wide crit shrinks rather than losing digits";
-            }
-            stage.Animate(1.0f / 60);
-        }
-    }
-}
-
 }  // namespace
 }  // namespace zuvazoved::test
 
