@@ -140,7 +140,8 @@ TEST_P(TapsOnOneSpot, ChooseNoPromotionUntilTheyPause) {
     ASSERT_TRUE(game.run.promotionPopupOpen) << "the fight was won and continued";
     EXPECT_FALSE(game.character.promoted);
 
-    // The spot lies just below the popup's choices; taps that go on over one of them are what its hold is for.
+    // The spot lies just below the popup's choices, so those taps alone reach none of them; taps that go on over a
+    // choice are what its hold is for.
     const std::optional<Rect> choice = world.driver.CanvasBox("PromotionOption1/PromotionChoose");
     ASSERT_TRUE(choice);
     TapEvery(choice->Center(), every, 4);

@@ -86,11 +86,14 @@ using FloatingTextPlaces = std::array<FloatingTextPlace, CombatFloatingTextSlots
 /// The widest that a text's slot is authored, and the gap between two texts side by side.
 constexpr float FloatingTextWidth = 300;
 constexpr float FloatingTextGap = 16;
-/// Between the rows of texts. A text shows from 8 over the bottom of its slot; a crit, as it pops from the slot's
-/// bottom, to 66 over it.
-constexpr float FloatingTextPitch = 60;
-/// The room above the party in which the texts of a party's cards play, two rows high; the page's spacing adds 14.
-constexpr float PartyTextBand = 114;
+/// Between the rows of texts: a crit, as it pops from the bottom of its slot, outline and all, stays clear of the
+/// text above it.
+constexpr float FloatingTextPitch = 64;
+/// The room above the party in which the texts of a party's cards play: two rows for a party of two, who stand
+/// them side by side, and four for the narrow cards of a full party, which have room for one long text across.
+/// The page's spacing adds 14; the top row's pop needs a little more than a row.
+constexpr float PartyOfTwoTextBand = 114;
+constexpr float FullPartyTextBand = PartyOfTwoTextBand + 2 * FloatingTextPitch + 8;
 
 /// Two texts side by side, centred in the span between `left` and `right`.
 std::array<FloatingTextPlace, 2> TwoAcross(float left, float right, float bottom) {
@@ -119,15 +122,15 @@ FloatingTextPlaces PartyOfTwoTexts(float cardWidth, float cardHeight) {
     return {low[0], low[1], high[0], high[1]};
 }
 
-/// A narrow card of a full party is too narrow for two long texts side by side. The first two texts play one above
-/// the other over it, in the band that the page opens above the party; the next two in the column of its portrait
-/// and its stat labels, between its name and the figures of its 生命 bar, and left of its stats, whose longest
-/// figure begins 164 from its left edge.
+/// A narrow card of a full party has no room free of its figures for a long text, nor the width for two side by
+/// side, so its texts play one above the other over it, in the band that the page opens above the party.
 FloatingTextPlaces FullPartyTexts(float cardWidth, float cardHeight) {
     const float margin = (cardWidth - FloatingTextWidth) / 2;
-    return {FloatingTextPlace{margin, cardWidth - margin, cardHeight - 4},
-            FloatingTextPlace{margin, cardWidth - margin, cardHeight - 4 + FloatingTextPitch},
-            FloatingTextPlace{4, 156, 97 + FloatingTextPitch}, FloatingTextPlace{4, 156, 97}};
+    FloatingTextPlaces places{};
+    for (std::size_t row = 0; row < places.size(); ++row) {
+        places[row] = {margin, cardWidth - margin, cardHeight - 4 + static_cast<float>(row) * FloatingTextPitch};
+    }
+    return places;
 }
 
 /// Where a hit's texts play on a party's card, off every figure, name and bar value that it shows.
@@ -145,7 +148,7 @@ void FitCombatAllyFloatingTexts(const Element* card, Vec2 cellSize) {
 /// texts play on its card.
 void SetCombatAllyTextBand(const Element* root, float height) {
     Element* panel = FindDescendant(root, "CombatAllyPanel");
-    if (panel && panel->layout) {
+    if (panel && panel->layout && panel->layout->kind == engine::LayoutKind::Grid) {
         panel->layout->padding.top = height;
     }
 }
@@ -280,7 +283,7 @@ void BindCombatPartyPrefab(Game& game, const Element* root, const ClassOption& c
     const int fighting = static_cast<int>(active.size());
     const Vec2 cellSize = GetCombatAllyGridCellSize(fighting);
     SetCombatAllyGridCellSize(root, cellSize);
-    SetCombatAllyTextBand(root, fighting > 0 ? PartyTextBand : 0);
+    SetCombatAllyTextBand(root, fighting == 0 ? 0 : fighting == 1 ? PartyOfTwoTextBand : FullPartyTextBand);
     ResetCombatAllyCardScale(playerCard);
     FitCombatAllyCardBody(playerCard, cellSize);
     FitCombatAllyFloatingTexts(playerCard, cellSize);

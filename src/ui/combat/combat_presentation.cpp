@@ -91,7 +91,7 @@ std::optional<FloatSlots> FindFloatSlots(const Element* card) {
 
 void PlaceFloatSlot(Element& slot, engine::Vec2 position, float width) {
     slot.placement.Set(position, {width, slot.placement.SizeDelta().y});
-    // A crit pops from its middle, so that it stays within its slot at the height of its pop.
+    // A crit pops from its slot's bottom and middle, so that at the width of its pop it stays within the slot.
     const auto* view = slot.GetBehaviour<CombatFloatingTextSlotView>();
     if (Element* crit = slot.FindChild("CritText"); crit && view && view->critPopScale > 0) {
         crit->placement.SetSizeDelta({width / view->critPopScale, crit->placement.SizeDelta().y});

@@ -89,8 +89,11 @@ void BindItemShopOptionsToPrefab(Game& game, const Element* root) {
                             : !affordable ? fmt::format("{} [{}金不足]", item, price)
                                           : fmt::format("购买 {} [{}金]", item, price);
         options.Add(std::move(label),
-                    fmt::format("{} {}", GetItemIcon(item.Text()), GetBagItemDescription(item.Text())),
-                    [&game, i] { BuyItemFromShop(game, i); });
+                    fmt::format("{} {}", GetItemIcon(item.Text()), GetBagItemDescription(item.Text())), [&game, i] {
+                        // The last purchase that the purse allows leaves the shop for the next event.
+                        HoldTheNextEventChoice(game);
+                        BuyItemFromShop(game, i);
+                    });
         options.interactables->push_back(!soldOut && affordable);
     }
     options.Add("离开商店", "结束行商事件，继续探索。", [&game] {

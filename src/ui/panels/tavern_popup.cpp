@@ -13,6 +13,7 @@
 #include "ui/binding/code_built.h"
 #include "ui/binding/controls.h"
 #include "ui/binding/fill.h"
+#include "ui/binding/held_choices.h"
 #include "ui/binding/lookup.h"
 #include "ui/pages/class_select_page.h"
 #include "ui/pages/page_instance.h"
@@ -45,9 +46,14 @@ void BindTavernRecruitCardPrefab(PageContext& context, const PanelTemplates& tem
     SetPrefabText(&card, "MercQuality", fmt::format("[{}]", quality.displayName), quality.color);
     SetPrefabText(&card, "MercMeta", BuildTavernOfferMetaText(offer), palette::textDim);
     SetPrefabText(&card, "MercBonus", fmt::format("品质加成: {}", quality.bonusText), palette::green);
+    // A hire leaves the tavern for the next event, which opens under the finger that hired.
     BindPrefabButton(
-        game.host, &card, "MercHire", [&game, index] { RecruitMercenaryFromTavern(game, index); }, CanHire(game, offer),
-        HireLabel(game, offer));
+        game.host, &card, "MercHire",
+        [&game, index] {
+            HoldTheNextEventChoice(game);
+            RecruitMercenaryFromTavern(game, index);
+        },
+        CanHire(game, offer), HireLabel(game, offer));
     CreateBorder(card, quality.color);
 }
 

@@ -268,8 +268,9 @@ private:
             return fmt::format("a listed control could not be tapped: {}", tapped.message());
         }
         ++tapsDone;
-        // A player mostly reads what a tap brought before the next one, and now and then taps again at once.
-        Frames(Roll(4) == 0 ? 2 : Roll(6) == 0 ? 0.25 : 1);
+        // A player often reads what a tap brought before the next one, and as often taps again at once, when a choice
+        // that opens under the finger holds the tap back.
+        Frames(Roll(4) == 0 ? 2 : Roll(2) == 0 ? 0.25 : 1);
 
         if (world.stage.IsQuitRequested()) {
             return "the game quit";

@@ -60,12 +60,14 @@ struct FloatingTextFlight : CombatPageFixture {
         return element->CanvasTransform().Apply(element->Bounds());
     }
 
-    /// What a text draws: its laid-out lines, placed in its box as the text is aligned.
+    /// What a text draws: its laid-out lines, placed in its box as the text is aligned, and its outline around them.
     engine::Rect ShownTextOf(const engine::Element* element) {
         const engine::Rect box = element->Bounds();
         const auto shaped = stage.Assets().GetTypesetter().Shape(element->text->value, *element->text, box.Size());
         const engine::Vec2 min = box.min + (box.Size() - shaped->size) * engine::ToFraction(element->text->alignment);
-        return element->CanvasTransform().Apply(engine::Rect{min, min + shaped->size});
+        const float outline = element->text->strokeColor ? element->text->strokeWidth : 0;
+        return element->CanvasTransform().Apply(
+            engine::Rect{min - engine::Vec2{outline, outline}, min + shaped->size + engine::Vec2{outline, outline}});
     }
 
     struct Covered {
@@ -213,15 +215,11 @@ struct FloatingTextFlight : CombatPageFixture {
 TEST_F(FloatingTextFlight, TheCrowdedFightShowsTextsOnEveryCardAndCoversNothingThatTheCardsSay) {
     EnterBossFight();
     FillTheCrowdedFight();
-    // The most that one render plays on a card: four crits and four bursts. A narrow card of a full party has the
-    // width of a long crit in its first two places only; its next two stand left of its stats, in 152 units, where
-    // a crit of ten characters, popping, takes 191.
+    // The most that one render plays on a card: four crits of the longest figure and four bursts.
     QueueOnEveryCard([&](CombatTargetKey target) {
-        int hit = 0;
         for (const SkillEffectKind kind : {SkillEffectKind("fire"), SkillEffectKind("impact"), SkillEffectKind("arrow"),
                                            SkillEffectKind("shadow")}) {
-            const bool narrow = target.side != CombatTargetKey::Side::Enemy && hit++ >= 2;
-            QueueDamageFloatingText(game, target, CombatNumber(narrow ? 98'765 : 123'456'789), true);
+            QueueDamageFloatingText(game, target, CombatNumber(123'456'789), true);
             QueueCombatSkillEffect(game, target, kind);
         }
     });
@@ -235,17 +233,17 @@ TEST_F(FloatingTextFlight, TheCrowdedFightShowsTextsOnEveryCardAndCoversNothingT
     });
     ExpectAClearFlight("four short crits on every card");
 
-    // A turn of every kind of text.
+    // A turn of every kind of text, at the longest figures.
     QueueOnEveryCard([&](CombatTargetKey target) {
         QueueDamageFloatingText(game, target, CombatNumber(123'456'789), true);
-        QueueDamageFloatingText(game, target, CombatNumber(98765), false);
-        QueueHealFloatingText(game, target, CombatNumber(5000));
+        QueueDamageFloatingText(game, target, CombatNumber::TryParse("1234" + std::string(181, '0')).value(), false);
+        QueueHealFloatingText(game, target, CombatNumber(123'456'789));
         if (target == PlayerTargetKey) {
-            QueuePlayerEnergyFloatingText(game, 10);
+            QueuePlayerEnergyFloatingText(game, 999'999);
         } else if (target == GetMercenaryTargetKey(1)) {
             QueueCombatFloatingText(game, target, "闪避", "dodge");
         } else {
-            QueueShieldGainFloatingText(game, target, CombatNumber(800));
+            QueueFloatingText(game, target, "shield", "盾 {}", CombatNumber(123'456'789));
         }
     });
     ExpectAClearFlight("a turn of every kind");

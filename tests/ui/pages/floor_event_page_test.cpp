@@ -1,11 +1,14 @@
 #include "ui/pages/floor_event_page.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "content/events.h"
 #include "content/palette.h"
 #include "content/talents.h"
+#include "core/item_shop.h"
 #include "core/save/save_outcome.h"
 #include "support/core/run_fixture.h"
 #include "ui/binding/lookup.h"
@@ -257,8 +260,9 @@ TEST_F(FloorEventPage, TheMainControlsHoldTheirPlacesWhateverTheEventShows) {
 }
 
 TEST_F(FloorEventPage, AnEventThatOpensUnderTheFingerWaitsUntilTapsPause) {
-    // Leaving a shop, or a result's 继续, opens the next event where the finger is: a player tapping on must not
-    // choose there unread. An event that the player came to, and a shop that its own option opened, take a tap at once.
+    // The last purchase that the purse allows leaves the shop, and a result's 继续 goes on: each opens the next event
+    // where the finger is, and a player tapping on must not choose there unread. An event that the player came to,
+    // and a shop that its own option opened, take a tap at once.
     for (TowerEventData& event : game.run.floorEvents) {
         event = {
             .Id = "evt_story", .Name = "路口", .Type = "story", .Options = {{.Text = "前行", .Result = "nothing"}}};
@@ -268,9 +272,13 @@ TEST_F(FloorEventPage, AnEventThatOpensUnderTheFingerWaitsUntilTapsPause) {
     Show(TryBuildFloorEventPageFromPrefab);
     ASSERT_TRUE(driver.Tap("OptBtn0"));
     ASSERT_TRUE(game.run.itemShopOpen);
-    ASSERT_TRUE(driver.Tap("OptBtn0"));
-    EXPECT_LT(game.run.runGold, 1000) << "the shop buys at once";
-    ASSERT_TRUE(driver.Tap(fmt::format("OptBtn{}", Count(game.run.currentItemShopItems))));
+    const std::vector<ItemId>& stock = game.run.currentItemShopItems;
+    const auto cheapest =
+        std::ranges::min_element(stock, {}, [&](ItemId item) { return GetDiscountedItemShopPrice(game, item); });
+    game.run.runGold = GetDiscountedItemShopPrice(game, *cheapest);
+    ASSERT_TRUE(driver.Tap(fmt::format("OptBtn{}", cheapest - stock.begin())));
+    EXPECT_EQ(game.run.runGold, 0) << "the shop buys at once";
+    ASSERT_FALSE(game.run.itemShopOpen) << "with nothing more to afford, it leaves";
     ASSERT_EQ(game.run.currentEventIndex, 1);
 
     host.cues.clear();
@@ -301,6 +309,19 @@ TEST_F(FloorEventPage, AnEventThatOpensUnderTheFingerWaitsUntilTapsPause) {
     clock.Advance(0.3);
     ASSERT_TRUE(driver.Tap("OptBtn0"));
     EXPECT_THAT(game.run.pendingEventResultMessage, IsEmpty());
+}
+
+TEST_F(FloorEventPage, APieceThatAnOptionBringsWaitsUntilTapsPause) {
+    test::StandOnEvent(game, "treasure_equip");
+    Show(TryBuildFloorEventPageFromPrefab);
+    ASSERT_TRUE(driver.Tap("OptBtn0"));
+    ASSERT_TRUE(driver.IsShown("PendingDiscardButton")) << "the piece asks what to do with it";
+    clock.Advance(0.5);
+    ASSERT_TRUE(driver.Tap("PendingDiscardButton"));
+    EXPECT_EQ(game.character.equipmentInventory.size(), 1u) << "it is not discarded unread";
+    clock.Advance(1);
+    ASSERT_TRUE(driver.Tap("PendingDiscardButton"));
+    EXPECT_TRUE(game.character.equipmentInventory.empty());
 }
 
 TEST_F(FloorEventPage, TheQuickSelectButtonContinuesFromAResult) {

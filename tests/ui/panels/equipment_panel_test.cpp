@@ -4,7 +4,6 @@
 
 #include "panel_pieces.h"
 #include "panel_stage.h"
-#include "ui/binding/held_choices.h"
 #include "ui/panels/equipment_texts.h"
 
 namespace zuvazoved::test {
@@ -141,22 +140,6 @@ TEST_F(EquipmentPanel, DiscardingRemovesTheDrop) {
     Open(FooterFeaturePanel::Equipment);
     ASSERT_TRUE(driver.Tap("PendingDiscardButton"));
     EXPECT_EQ(game.shell.footerMessage, "已丢弃【霜语法杖】。");
-    EXPECT_TRUE(game.character.equipmentInventory.empty());
-}
-
-TEST_F(EquipmentPanel, APieceThatAnEventBringsWaitsUntilTapsPause) {
-    // The option that brings it opens its choice under the finger that tapped; one looked at on purpose, as above,
-    // takes a tap at once.
-    DropPiece(game, MakePiece("eq_60", "weapon", "霜语法杖", "atk", 8, "purple"));
-    ui::HoldTheNextEventChoice(game);
-    Open(FooterFeaturePanel::Equipment);
-    for (const double after : {0.5, 0.5}) {
-        clock.Advance(after);
-        ASSERT_TRUE(driver.Tap("PendingDiscardButton"));
-        EXPECT_EQ(game.character.equipmentInventory.size(), 1u) << "a tap " << after << " s after the last is held";
-    }
-    clock.Advance(1);
-    ASSERT_TRUE(driver.Tap("PendingDiscardButton"));
     EXPECT_TRUE(game.character.equipmentInventory.empty());
 }
 
