@@ -39,7 +39,8 @@ void HoldTheNextEventChoice(Game& game);
 /// that hold lasts. A choice that the player came to on purpose, or a shop that its own option opened, is not held.
 void HoldChoiceIfJustOpened(Game& game, std::string_view view, std::span<Element* const> controls);
 
-/// Around each render: a hold lasts only while its choice stays on screen, and the next event's lasts one render.
+/// Around each render: a hold lasts only while its choice stays on screen, and what a tap may open is held only in
+/// the render that the tap ends in.
 void BeginHeldChoiceRender(Game& game);
 void EndHeldChoiceRender(Game& game);
 

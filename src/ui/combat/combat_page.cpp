@@ -83,9 +83,8 @@ void FitCombatAllyCardBody(const Element* card, Vec2 cellSize) {
 
 using FloatingTextPlaces = std::array<FloatingTextPlace, CombatFloatingTextSlotsPerTarget>;
 
-/// The widest that a text's slot is authored, and the gap between two texts side by side.
+/// The widest that a text's slot is authored.
 constexpr float FloatingTextWidth = 300;
-constexpr float FloatingTextGap = 16;
 /// Between the rows of texts: a crit, as it pops from the bottom of its slot, outline and all, stays clear of the
 /// text above it.
 constexpr float FloatingTextPitch = 64;

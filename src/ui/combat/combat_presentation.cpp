@@ -61,9 +61,6 @@ void DrainIntoSlots(Game& game, const Element* root, std::vector<Event>& queue, 
     queue.clear();
 }
 
-/// Between two texts side by side.
-constexpr float FloatingTextGap = 16;
-
 /// In pitches from the card's middle. An odd row begins in the middle, so that a lone text stands over the icon,
 /// and goes on left, then right; an even row shares the middle.
 float PlaceInRow(int place, int across) {

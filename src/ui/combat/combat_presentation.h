@@ -25,6 +25,9 @@ std::optional<std::string> GetCombatFloatingTextCardName(const Game& game, Comba
 Element* FindCombatFloatingTextAnchor(const Game& game, const Element* root, CombatTargetKey target);
 Element* FindCombatSkillEffectAnchor(const Game& game, const Element* root, CombatTargetKey target);
 
+/// Between two texts side by side.
+inline constexpr float FloatingTextGap = 16;
+
 /// Where one of a card's texts stands: the span across that its slot fills, from the card's left edge, and the
 /// height of the slot's bottom over the card's bottom. A place may lie beyond the card, over the bare page.
 struct FloatingTextPlace {
